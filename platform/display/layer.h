@@ -1,0 +1,31 @@
+// The display state of both screens exists six times over, in layers that are drawn over each other. Every
+// display call addresses the current layer.
+#pragma once
+
+enum Layer : int {
+    LAYER_GAME,
+    LAYER_OVERLAY,  // the bands around the safe area
+    LAYER_SYSTEM,   // options, memo, hints, account
+    LAYER_DIALOG,   // dialogs, help, subtitles
+    LAYER_PAD,      // reserved
+    LAYER_TOUCH,    // touch ripples
+    kLayerCount,
+};
+
+// The main screen is the lower one, which takes touches.
+enum Screen : int { kMainScreen, kSubScreen, kScreenCount };
+
+void GX_SetLayer(Layer layer);
+Layer GX_GetLayer();
+
+// Selects a layer now and the previous one again on leaving.
+class ScopedLayer {
+public:
+    explicit ScopedLayer(Layer layer) { GX_SetLayer(layer); }
+    ~ScopedLayer() { GX_SetLayer(previous_); }
+    ScopedLayer(const ScopedLayer&) = delete;
+    ScopedLayer& operator=(const ScopedLayer&) = delete;
+
+private:
+    Layer previous_ = GX_GetLayer();
+};

@@ -1,0 +1,47 @@
+// Where each layer's two screens lie in the window, and how much of their logical frames they show. The
+// screens stack vertically, showing more width in a wide window and more height in a tall one.
+#pragma once
+
+#include "platform/display/layer.h"
+#include "platform/geometry.h"
+
+// The logical area that a screen shows at the widest, the middle and the tallest window aspect, centred in
+// a frame of wideWidth by midHeight. A screen whose heights are 0 takes no room.
+struct ViewParameters {
+    int midWidth = 0;
+    int wideHeight = 0;
+    int wideWidth = 0;
+    int midHeight = 0;
+    int tallWidth = 0;
+    int tallHeight = 0;
+    int tallShiftY = 0;   // moves the shown area down its frame as the window gets taller
+    int tallOffsetY = 0;  // moves the screen down the window as the window gets taller
+};
+
+struct ViewportInfo {
+    Rect physical;  // window pixels, from the top
+    Rect logical;   // `exact`, rounded outward
+    RectF exact;    // the logical area shown
+    ViewParameters parameters;
+    bool rotated = false;  // by a quarter turn
+};
+
+// All views are empty until the window has a size.
+void GX_SetScreenSize(int width, int height);
+Point2D GX_GetScreenSize();
+
+void GX_SetViewSize(Screen screen, const ViewParameters& parameters);
+void GX_SetViewRotate(Screen screen, bool rotated);
+
+// A view by its place, whatever the display select.
+ViewportInfo GX_GetViewport(Screen screen);
+
+// The views in which the main and the sub screen are shown.
+ViewportInfo GX_GetViewport();
+ViewportInfo GXS_GetViewport();
+
+// Window pixels to logical coordinates; 0, 0 in an empty view.
+Point2D GX_DPtoLP(Screen screen, Point2D pixel);
+
+// Render thread: clips what is drawn next to a logical area of a view, or stops clipping.
+void GX_SetScissor(bool on, Screen screen, Rect area);
