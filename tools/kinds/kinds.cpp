@@ -1,0 +1,27 @@
+#include "tools/kinds/kinds.h"
+
+#include <algorithm>
+
+namespace {
+
+struct Kind {
+    std::string_view name;
+    void (*plan)(const Section&, Plan&) = nullptr;
+};
+
+constexpr Kind kKinds[] = {
+    {"copy", PlanCopy},
+};
+
+}  // namespace
+
+Plan PlanSources(const Sources& sources) {
+    Plan plan;
+    for (const Section& section : sources.Sections()) {
+        const Kind* kind = std::ranges::find(kKinds, section.kind, &Kind::name);
+        if (kind == std::end(kKinds))
+            Fail(section.Where(), "unknown kind of section " + Quoted(section.kind));
+        kind->plan(section, plan);
+    }
+    return plan;
+}
