@@ -14,5 +14,7 @@ void Plan::AddFile(const Location& where, const Output& output, Bytes bytes) {
         Fail(where, output.name + " is empty, so it cannot ship in the package");
     }
     std::string recipe(bytes.begin(), bytes.end());
-    AddJob({where, {output}, std::move(recipe), [bytes = std::move(bytes)] { return std::vector{bytes}; }});
+    AddJob({where, {output}, std::move(recipe), [bytes = std::move(bytes)] {
+                return std::vector<Bytes>{bytes};
+            }});
 }
