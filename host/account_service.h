@@ -29,6 +29,7 @@ public:
 private:
     enum class Status { Ok, NotLoggedIn, UnknownKey, StorageFailed, Pending };
 
+    void SetDeviceKey(const std::string& key);
     bool Start(std::function<Status()> request);
 
     Status Login();
@@ -50,7 +51,7 @@ private:
     std::string deviceKey_;
     bool loggedIn_ = false;
     bool linked_ = false;
-    std::vector<std::string> gameKeys_;  // oldest first
+    std::vector<std::string> gameKeys_;  // sorted, so that all devices agree on the first
     int rank_ = 0;
     std::string downloaded_;
 };
