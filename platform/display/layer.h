@@ -12,6 +12,10 @@ enum Layer : int {
     kLayerCount,
 };
 
+// From back to front.
+inline constexpr Layer kAllLayers[] = {LAYER_GAME,   LAYER_OVERLAY, LAYER_SYSTEM,
+                                       LAYER_DIALOG, LAYER_PAD,     LAYER_TOUCH};
+
 // The main screen is the lower one, which takes touches.
 enum Screen : int { kMainScreen, kSubScreen, kScreenCount };
 

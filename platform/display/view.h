@@ -33,6 +33,9 @@ Point2D GX_GetScreenSize();
 void GX_SetViewSize(Screen screen, const ViewParameters& parameters);
 void GX_SetViewRotate(Screen screen, bool rotated);
 
+// The place in which a screen is shown: the other one's while the display select swaps them.
+Screen GX_GetViewOf(Screen screen);
+
 // A view by its place, whatever the display select.
 ViewportInfo GX_GetViewport(Screen screen);
 
