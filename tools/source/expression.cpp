@@ -1,10 +1,12 @@
 #include "tools/source/expression.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <set>
 #include <span>
 
 namespace {
@@ -24,6 +26,7 @@ public:
 
     std::string Run() {
         std::string value = Choice();
+        if (results_.contains(value)) value = FormatNumber(Number(value));
         if (Accept(":")) {
             const auto width = static_cast<size_t>(std::clamp(Number(Operand()), 0.0, 32.0));
             if (value.size() < width) value.insert(0, width - value.size(), '0');
@@ -117,7 +120,7 @@ private:
         return live_ ? Call(name, arguments) : "";
     }
 
-    std::string Apply(std::string_view op, const std::string& left, const std::string& right) const {
+    std::string Apply(std::string_view op, const std::string& left, const std::string& right) {
         if (op == "||") return FromBool(IsTrue(left) || IsTrue(right));
         if (op == "&&") return FromBool(IsTrue(left) && IsTrue(right));
         if (op == "==" || op == "!=") {
@@ -137,7 +140,7 @@ private:
         return Result(op == "/" ? a / b : std::fmod(a, b));
     }
 
-    std::string Call(const std::string& name, std::span<const std::string> arguments) const {
+    std::string Call(const std::string& name, std::span<const std::string> arguments) {
         const auto is = [&](std::string_view function, size_t count) {
             return name == function && arguments.size() == count;
         };
@@ -190,9 +193,10 @@ private:
         return number.value_or(0);
     }
 
-    std::string Result(double number) const {
+    std::string Result(double number) {
         if (!std::isfinite(number)) Reject("the result is not a number");
-        return FormatNumber(number);
+        std::array<char, 32> text{};
+        return *results_.emplace(text.data(), std::to_chars(text.begin(), text.end(), number).ptr).first;
     }
 
     std::string_view whole_;
@@ -200,6 +204,7 @@ private:
     const Scope& scope_;
     const Location& where_;
     bool live_ = true;
+    std::set<std::string> results_;  // Computed numbers, which keep all their digits until the end.
 };
 
 template <typename Number>

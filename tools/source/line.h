@@ -17,6 +17,10 @@ class SourceError : public std::runtime_error {
 public:
     SourceError(const Location& where, const std::string& reason)
         : std::runtime_error(where.ToString() + ": " + reason) {}
+
+    // A mistake in something that was used from elsewhere.
+    SourceError(const SourceError& cause, const Location& usedAt)
+        : std::runtime_error(std::string(cause.what()) + "\n  used at " + usedAt.ToString()) {}
 };
 
 [[noreturn]] inline void Fail(const Location& where, const std::string& reason) {
