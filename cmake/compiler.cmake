@@ -17,6 +17,9 @@ add_compile_options(-Wall -Wextra -Wshadow -Werror -Wno-missing-field-initialize
 # ARM would otherwise fuse multiplications and additions, and round layouts differently.
 add_compile_options(-ffp-contract=off)
 
+# Scripts and saves may hold any integer, so sums of them must wrap rather than be undefined.
+add_compile_options(-fwrapv)
+
 if(DIPTYCH_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -funsigned-char)

@@ -1,0 +1,20 @@
+// All of the engine core that a screen's source file commonly uses.
+#pragma once
+
+#include "platform/display/display.h"
+#include "platform/display/view.h"
+#include "platform/os.h"
+#include "src/common.h"
+#include "src/frame.h"
+#include "src/graphics/animation_master.h"
+#include "src/graphics/background.h"
+#include "src/graphics/draw.h"
+#include "src/graphics/number.h"
+#include "src/graphics/obj_tile_manager.h"
+#include "src/graphics/overlay.h"
+#include "src/graphics/texture_block_manager.h"
+#include "src/script/script.h"
+#include "src/sound/sound.h"
+#include "src/state/system_data.h"
+#include "src/text/font.h"
+#include "src/widgets/standard_buttons.h"

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/color.h"
+#include "platform/fixed_point.h"
+#include "src/graphics/playhead.h"
+
+// A character's own main-screen sheet, untouched by resets of aniMaster. In a talking sheet, an animation
+// whose name begins with '*' has the mouth closed, and the next one is the same pose talking.
+class AnimationSwapObject {
+public:
+    AnimationSwapObject() = default;
+    explicit AnimationSwapObject(std::string_view sheet, Point2D at = {});
+
+    // Starts animation 1.
+    void Load(std::string_view name);
+
+    int Find(std::string_view animation) const;
+    void Select(int animation);
+    int Select(std::string_view animation);
+    int Animation() const { return playhead_.Animation(); }
+    std::string_view AnimationName() const;
+    int Frame() const { return playhead_.Frame(); }
+    // Of the current cell.
+    Point2D CurrentSize() const;
+
+    // True for a talking sheet.
+    bool IsKuchiSide() const;
+    // From a talking animation back to its closed mouth.
+    void SetNoTalkAnimation();
+
+    std::optional<Point2D> GetVariablePos(std::string_view name) const;
+
+    // Draw the current frame at position + offset and step. The last two centre it there.
+    void Play(int alpha = kOpaque);
+    void PlayMirror(int alpha = kOpaque);
+    void PlayRotate(Angle angle);
+    void PlayScale(float scale);
+
+    Point2D position;
+    Point2D offset;
+
+private:
+    std::optional<SpriteSheet> sheet_;
+    Playhead playhead_;
+};

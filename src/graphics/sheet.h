@@ -1,0 +1,45 @@
+// A sprite sheet: one texture cut into cells, and named animations that string the cells together.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/display/texture.h"
+#include "platform/geometry.h"
+#include "src/text/name_list.h"
+
+struct SpriteSheet {
+    // Each kind reads a different part of the file.
+    enum class Kind { Main, Sub, Talking };
+
+    struct Cell {
+        Rect source;                // texels
+        std::vector<uint8_t> mask;  // a byte for each 8 by 8 block: whether it can be touched
+    };
+    struct Frame {
+        int next = 0;
+        uint32_t duration = 0;  // shows for one tick more than this
+        int cell = 0;
+    };
+    struct Variable {
+        std::string name;
+        Point2D position;
+    };
+
+    // Nothing for a file that does not hold together. In a sheet that does, every index is in range.
+    static std::optional<SpriteSheet> Parse(std::span<const uint8_t> file, Kind kind);
+
+    // Reads "/ani/<name>" and registers its texture.
+    static std::optional<SpriteSheet> Load(std::string_view name, Kind kind);
+
+    std::vector<Cell> cells;
+    std::vector<std::vector<Frame>> animations;  // number 0 is that of a handle without one
+    ListObject names;
+    std::vector<Variable> variables;  // places in the artwork that screens ask for
+    bool hasMasks = false;
+    Texture texture;
+};
