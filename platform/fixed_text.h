@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -77,3 +78,11 @@ private:
 
 // A file name or path.
 using Path = FixedText<256>;
+
+// The pieces one after another; empty when they do not fit, because a cut path would name another file.
+constexpr Path JoinPath(std::initializer_list<std::string_view> pieces) {
+    Path path;
+    TextWriter writer(path);
+    for (const std::string_view piece : pieces) writer.Append(piece);
+    return writer.WasCut() ? Path() : path;
+}

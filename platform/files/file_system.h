@@ -15,7 +15,7 @@ struct FSFile {
     int length = 0;
     int position = 0;
     int packOffset = 0;  // 0 for a file of the package
-    ScrambleStream stream;
+    ScrambleStream stream{0};
     bool scrambled = false;
     Path path;  // the asset's name, or the data pack's path
 };
