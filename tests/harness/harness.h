@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,6 +46,7 @@ struct HarnessOptions {
     Point2D window = {640, 1136};
     std::filesystem::path files;  // the files directory; a new, temporary one when empty
     std::filesystem::path cloud;  // the account service's folder; likewise
+    std::filesystem::path store;  // the pack that a download delivers; the sample's when empty
 };
 
 // The window's pixels.
@@ -60,6 +62,7 @@ struct Snapshot {
 class Harness {
 public:
     static constexpr int kPatience = 3000;  // frames
+    using Caller = std::source_location;    // the line that a wait which runs out is blamed on
 
     explicit Harness(const HarnessOptions& options = {});
 
@@ -74,15 +77,16 @@ public:
     void StartGame();
     bool Running() const;
     // Runs frames until the function has returned; answers the number of frames that it ended in all.
-    int Finish(int patience = kPatience);
-    int Run(std::function<void()> function, int patience = kPatience);
+    int Finish(int patience = kPatience, Caller caller = Caller::current());
+    int Run(std::function<void()> function, int patience = kPatience, Caller caller = Caller::current());
 
     void Frames(int count);
-    void WaitUntil(const std::function<bool()>& condition, int patience = kPatience);
+    void WaitUntil(const std::function<bool()>& condition, int patience = kPatience,
+                   Caller caller = Caller::current());
     // Until both of the game layer's screens (or its only one) are at normal brightness, and a frame more.
-    void WaitForFadeIn();
+    void WaitForFadeIn(int patience = kPatience, Caller caller = Caller::current());
     // Until any canvas shows this; spaces, line breaks and "&" count for nothing.
-    void WaitForText(std::string_view text, int patience = kPatience);
+    void WaitForText(std::string_view text, int patience = kPatience, Caller caller = Caller::current());
 
     // Input, in logical coordinates of the main screen of the layer that the game has selected.
 
@@ -92,12 +96,13 @@ public:
     void Tap(Point2D at);  // two frames down, one up
     void Drag(Point2D from, Point2D to, int steps = 8);
     void Stroke(std::span<const Point2D> path, int stepsPerLeg = 8);
-    void Key(uint16_t keys);  // one frame down, one up
-    void HoldKeys(uint16_t keys);
-    // Waits for the text editor, answers it and closes it.
-    void Type(std::string_view text);
+    void Key(uint16_t keys);       // one frame down, one up
+    void HoldKeys(uint16_t keys);  // from the next frame on; 0 lets go
+    // Waits for the text editor, answers it, closes it and runs a frame.
+    void Type(std::string_view text, int patience = kPatience, Caller caller = Caller::current());
 
-    // Data, by paths of the data tree. Changes stay within this test.
+    // Data, by paths of the data tree. Changes stay within this test. A name that does not start with "/"
+    // is a file of the package, such as "data-fr/stext/sys_1.txt".
 
     void WriteFile(std::string_view path, std::string_view content);
     void WriteFile(std::string_view path, std::span<const uint8_t> content);
@@ -126,6 +131,8 @@ public:
 
     // Draws on real GL. Frames run without drawing unless one of these asks.
     Snapshot Draw();
+    // One call of the library's render entry, with input in window pixels.
+    void Render(int frames, const HostInput& input);
     Point2D ToPixel(Point2D logical, Screen screen = kMainScreen) const;
     // Saves <name>.png in the directory named by DIPTYCH_SHOTS; does nothing when that is unset.
     void Screenshot(std::string_view name);

@@ -1,0 +1,48 @@
+#include "tests/harness/game_jobs.h"
+
+#include "tests/harness/stop_test.h"
+#include "tests/harness/wrapped.h"
+
+namespace {
+
+std::function<void()> currentJob;
+int framesEnded = 0;
+thread_local bool isGameThread = false;
+
+}  // namespace
+
+void WrapGameMain() {
+    isGameThread = true;
+    for (;;) {
+        if (currentJob) currentJob();
+        currentJob = nullptr;
+        RealWaitVBlankIntr();
+    }
+}
+
+void WrapWaitVBlankIntr() {
+    if (!isGameThread) StopTest("This call ends a frame: give it to Harness::Start or Harness::Run.");
+    ++framesEnded;
+    RealWaitVBlankIntr();
+}
+
+namespace game_jobs {
+
+void Post(std::function<void()> job) {
+    currentJob = std::move(job);
+    framesEnded = 0;
+}
+
+void PostGameMain() {
+#ifdef HAS_GAME_MAIN
+    Post(RealGameMain);
+#else
+    StopTest("This build has no GameMain.");
+#endif
+}
+
+bool Busy() { return currentJob != nullptr; }
+
+int FramesEnded() { return framesEnded; }
+
+}  // namespace game_jobs
