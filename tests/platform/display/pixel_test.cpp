@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -194,6 +195,17 @@ TEST_F(Pixels, LoupeShowsWhatIsUnderTheFingerForOneFrame) {
     game.Move({300, -20});
     GX_SetLoupe();
     EXPECT_TRUE(game.Draw() == plain);
+}
+
+TEST_F(Pixels, LoupeShowsBlackBeyondTheScreen) {
+    GX_SetScreenSize(640, 512);  // the bottom of the window, at half scale between bars 128 wide
+    G2_DrawBox({-500, 0, 1000, 568}, kWhite, kOpaque, kMainScreen);
+    game.Press({20, 400});
+    GX_SetLoupe();
+    const Snapshot picture = game.Draw();
+    const int centerY = picture.height - 170;
+    EXPECT_EQ(picture.At({127, centerY}).r, 0);
+    EXPECT_EQ(picture.At({128, centerY}).r, 255);
 }
 
 TEST_F(Pixels, AnyNumberThatAScriptSuppliesIsHarmless) {
