@@ -53,6 +53,7 @@ TextureId WrapLoadTexture(std::string_view path) {
 
 void WrapLoadBG(Screen screen, Plane plane, int slot, std::string_view path) {
     CheckPicture(path);
-    if (watch && !path.empty() && GX_GetLayer() == LAYER_GAME) watch->backgrounds.at(screen).at(plane) = path;
+    const bool loads = !path.empty() && plane >= kBG0 && plane < kPlaneCount;
+    if (watch && loads && GX_GetLayer() == LAYER_GAME) watch->backgrounds.at(screen).at(plane) = path;
     RealLoadBG(screen, plane, slot, path);
 }
