@@ -11,6 +11,17 @@ struct Kind {
 
 constexpr Kind kKinds[] = {
     {"copy", PlanCopy},
+    {"font", PlanFont},
+    {"script", PlanScript},
+    {"text", PlanText},
+    {"texts", PlanTexts},
+    {"weekly", PlanWeeklyList},
+
+    // These are planned together, at the end.
+    {"append"},
+    {"background"},
+    {"sheet"},
+    {"template"},
 };
 
 }  // namespace
@@ -21,7 +32,9 @@ Plan PlanSources(const Sources& sources) {
         const Kind* kind = std::ranges::find(kKinds, section.kind, &Kind::name);
         if (kind == std::end(kKinds))
             Fail(section.Where(), "unknown kind of section " + Quoted(section.kind));
-        kind->plan(section, plan);
+        if (kind->plan) kind->plan(section, plan);
     }
+    PlanTableScripts(sources.Sections(), plan);
+    PlanPictures(sources.Sections(), plan);
     return plan;
 }
