@@ -40,9 +40,7 @@ void RequestContextAttributes() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);  // for the loupe
 }
 
-}  // namespace
-
-Window::Video::Video(bool headless) {
+void StartVideo(bool headless) {
     // Movie frames travel through EGL images.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (headless) {
@@ -61,12 +59,17 @@ Window::Video::Video(bool headless) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailForLackOfDisplay();
 }
 
-Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+}  // namespace
 
 Window::Window(std::optional<Point2D> size, bool headless)
-    : video_(headless), window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
-    if (!size) size = headless ? kNaturalSize : SizeThatFitsDisplay();
+    : window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+    StartVideo(headless);
     RequestContextAttributes();
+
+    // The driver stays for the rest of the process: unloading it would leak what its globals hold.
+    if (SDL_GL_LoadLibrary(nullptr) != 0) Fail("cannot load OpenGL ES");
+
+    if (!size) size = headless ? kNaturalSize : SizeThatFitsDisplay();
     window_.reset(SDL_CreateWindow("Diptych", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size->x,
                                    size->y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
     if (!window_) Fail("cannot open a window");

@@ -30,14 +30,8 @@ public:
     void LoseContext();
 
 private:
-    struct Video {
-        explicit Video(bool headless);
-        ~Video();
-    };
-
     void CreateContext();
 
-    Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
     bool canSkipDrawing_ = false;
