@@ -124,8 +124,8 @@ bool FS_CheckPackFile() {
     return crc.Value() == header->crc;
 }
 
-std::optional<PackEntry> FindPackEntry(std::string_view name) {
+std::optional<PackedFile> FindPackEntry(std::string_view name) {
     const auto entry = packIndex.find(name);
     if (entry == packIndex.end()) return std::nullopt;
-    return PackEntry{packFilePath, entry->second.offset, entry->second.length};
+    return PackedFile{packFilePath, entry->second.offset, entry->second.length};
 }

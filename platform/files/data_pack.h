@@ -10,11 +10,11 @@ bool FS_OpenPackFile();
 // Reads the whole pack and compares its checksum.
 bool FS_CheckPackFile();
 
-struct PackEntry {
+struct PackedFile {
     std::string_view packPath;
     int offset = 0;
     int length = 0;
 };
 
 // The entry of the open pack with exactly this name.
-std::optional<PackEntry> FindPackEntry(std::string_view name);
+std::optional<PackedFile> FindPackEntry(std::string_view name);

@@ -82,7 +82,7 @@ bool OpenCandidate(FSFile* file, std::initializer_list<std::string_view> pieces)
         *file = {.length = length, .path = name};
         return true;
     }
-    const std::optional<PackEntry> entry = FindPackEntry(name);
+    const std::optional<PackedFile> entry = FindPackEntry(name);
     if (!entry) return false;
     *file = {.length = entry->length,
              .packOffset = entry->offset,
