@@ -1,7 +1,6 @@
 // Calls a service's methods as the library does, without a library.
 #pragma once
 
-
 #include <stdexcept>
 
 #include "host/java/method_table.h"

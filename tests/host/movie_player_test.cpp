@@ -11,6 +11,7 @@
 #include "tests/harness/harness.h"
 #include "tests/harness/temporary_directory.h"
 #include "tests/host/caller.h"
+#include "tests/platform/display/layouts.h"
 
 namespace {
 
@@ -95,6 +96,30 @@ TEST_F(MoviePlayerTest, PlaysAStretchOfThePackAndNothingElse) {
     }
     EXPECT_FALSE(Call<bool>("MO_GetState"));
     EXPECT_EQ(Frames(1), 0);
+}
+
+MATCHER_P3(IsAbout, red, green, blue, "") {
+    return std::abs(arg.r - red) < 12 && std::abs(arg.g - green) < 12 && std::abs(arg.b - blue) < 12;
+}
+
+TEST(MoviePicture, ShowsUprightOnTimeAndAgainAfterAResume) {
+    Harness game({.data = HarnessOptions::Data::None, .boot = false});
+    game.WriteFile("/video/m1.mp4", MakeMovie());
+    SetNormalLayout();
+    ASSERT_TRUE(MO_PlayMovie("/video/m1.mp4"));
+    const auto upper = [&] { return game.Draw().At(game.ToPixel({384, 200})); };
+    const auto lower = [&] { return game.Draw().At(game.ToPixel({384, 368})); };
+    EXPECT_THAT(upper(), IsAbout(255, 0, 0));
+    EXPECT_THAT(lower(), IsAbout(0, 0, 255));
+
+    for (const bool loseContext : {false, true}) {
+        game.SuspendAndResume(loseContext);
+        EXPECT_THAT(upper(), IsAbout(255, 0, 0));
+    }
+    game.Frames(25);
+    EXPECT_THAT(upper(), IsAbout(255, 0, 0));
+    game.Frames(6);
+    EXPECT_THAT(upper(), IsAbout(0, 255, 0));
 }
 
 }  // namespace

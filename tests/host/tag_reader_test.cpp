@@ -30,9 +30,13 @@ protected:
 };
 
 TEST_F(TagReaderTest, OneFileServesBothMethods) {
-    const std::string memory = "\x03\x09\xD1\x01\x05T\x02" "enhi\xFE";
+    const std::string memory =
+        "\x03\x09\xD1\x01\x05T\x02"
+        "enhi\xFE";
     EXPECT_EQ(Read("K7TOUCH", memory), memory);
-    EXPECT_EQ(Read("NFC", memory), "\x02" "enhi");
+    EXPECT_EQ(Read("NFC", memory),
+              "\x02"
+              "enhi");
 }
 
 TEST_F(TagReaderTest, ForeignAndCutTagsGiveWhatTheyHold) {

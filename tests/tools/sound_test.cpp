@@ -37,7 +37,7 @@ protected:
     }
 
     Score ScoreOf(const std::string& rows) {
-        return SoundLibrary(Read("== sounds /se.acb\n" + rows)).Find("S", {});
+        return SoundLibrary(Read("== sounds /se.acb\n" + rows).Sections()).Find("S", {});
     }
 
     TemporaryDirectory folder_;
@@ -53,10 +53,11 @@ int HearPeriods() {
 }
 
 TEST_F(SoundSources, TheAudioKitPlaysTheBanksInTuneAndInTime) {
-    Build("== soundproject /p.acf\n"
-          "== sounds /se.acb\nFIRST sine C4\n"
-          "== sounds /se.acb\nBEEP step=200 key=12 sine A4\n"
-          "== sounds /bgm.acb streamed\nFIRST sine C4\nTUNE loop step=100 sine A4 - . .\n");
+    Build(
+        "== soundproject /p.acf\n"
+        "== sounds /se.acb\nFIRST sine C4\n"
+        "== sounds /se.acb\nBEEP step=200 key=12 sine A4\n"
+        "== sounds /bgm.acb streamed\nFIRST sine C4\nTUNE loop step=100 sine A4 - . .\n");
     const AudioSettings settings = {60, audio_output::kSampleRate};
     const VoicePoolSettings pool = {2, audio_output::kChannels, audio_output::kSampleRate};
     DeviceMountPackage((folder_ / "data").c_str());
@@ -77,7 +78,9 @@ TEST_F(SoundSources, TheAudioKitPlaysTheBanksInTuneAndInTime) {
         criAtomExAcb_Release(bank);
         return tenths;
     };
-    const auto about = [](int periods) { return testing::AllOf(testing::Ge(periods - 1), testing::Le(periods + 1)); };
+    const auto about = [](int periods) {
+        return testing::AllOf(testing::Ge(periods - 1), testing::Le(periods + 1));
+    };
     EXPECT_THAT(hear(criAtomExAcb_LoadAcbFile("se.acb", nullptr), "BEEP"),
                 ElementsAre(about(88), about(88), testing::Gt(0), 0, 0));
     EXPECT_THAT(hear(criAtomExAcb_LoadAcbFile("bgm.acb", "bgm.awb"), "TUNE"),
@@ -88,8 +91,8 @@ TEST_F(SoundSources, ReadsHoldsChordsGlidesAndRepeats) {
     const Score score = ScoreOf("S step=250 sine C#4+Bb4 - | . C4>G4\n+ sine every=2 A2 ...\n");
     using testing::FieldsAre;
     EXPECT_EQ(score.length, 1);
-    EXPECT_THAT(score.parts.at(0).notes,
-                ElementsAre(FieldsAre(0, 0.5, 61, 61), FieldsAre(0, 0.5, 70, 70), FieldsAre(0.75, 0.25, 60, 67)));
+    EXPECT_THAT(score.parts.at(0).notes, ElementsAre(FieldsAre(0, 0.5, 61, 61), FieldsAre(0, 0.5, 70, 70),
+                                                     FieldsAre(0.75, 0.25, 60, 67)));
     EXPECT_THAT(score.parts.at(1).notes, ElementsAre(FieldsAre(0, 0.5, 45, 45), FieldsAre(0.5, 0.5, 45, 45)));
     EXPECT_NE(ScoreOf("S sine C4 D4 E4 F4 G4 shuffle=1").Recipe(), ScoreOf("S sine C4 D4 E4 F4 G4").Recipe());
 }
@@ -115,7 +118,8 @@ TEST_F(SoundSources, MistakesNameTheirLine) {
         {std::string(32, 'S') + " sine C4", "too long"},
     };
     for (const auto& mistake : cases) {
-        EXPECT_THAT([&] { ScoreOf(mistake.first); }, testing::ThrowsMessage<SourceError>(HasSubstr(mistake.second)));
+        EXPECT_THAT([&] { ScoreOf(mistake.first); },
+                    testing::ThrowsMessage<SourceError>(HasSubstr(mistake.second)));
     }
 }
 
@@ -126,8 +130,8 @@ TEST_F(SoundSources, ATagCarriesItsScrambledItemId) {
 
     const Bytes tag = ReadFile(folder_ / "tags/heron.tag");
     ASSERT_EQ(tag.size(), 28u);
-    EXPECT_THAT(std::span(tag).first(16), ElementsAre(0x03, 0x19, 0xD1, 0x01, 0x15, 0x54, 0x02, 0x65, 0x6E, 0x5A,
-                                                      0xA3, 0x6E, 0x89, 0x8A, 0x8B, 0x87));
+    EXPECT_THAT(std::span(tag).first(16), ElementsAre(0x03, 0x19, 0xD1, 0x01, 0x15, 0x54, 0x02, 0x65, 0x6E,
+                                                      0x5A, 0xA3, 0x6E, 0x89, 0x8A, 0x8B, 0x87));
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ constexpr Kind kKinds[] = {
     {"copy", PlanCopy},
     {"font", PlanFont},
     {"script", PlanScript},
+    {"soundproject", PlanSoundProject},
+    {"tags", PlanTags},
     {"text", PlanText},
     {"texts", PlanTexts},
     {"weekly", PlanWeeklyList},
@@ -20,8 +22,11 @@ constexpr Kind kKinds[] = {
     // These are planned together, at the end.
     {"append"},
     {"background"},
+    {"movie"},
     {"sheet"},
+    {"sounds"},
     {"template"},
+    {"timbres"},
 };
 
 }  // namespace
@@ -36,5 +41,6 @@ Plan PlanSources(const Sources& sources) {
     }
     PlanTableScripts(sources.Sections(), plan);
     PlanPictures(sources.Sections(), plan);
+    PlanSoundsAndMovies(sources.Sections(), plan);
     return plan;
 }

@@ -10,10 +10,13 @@ Plan PlanSources(const Sources& sources);
 void PlanCopy(const Section& section, Plan& plan);
 void PlanFont(const Section& section, Plan& plan);
 void PlanScript(const Section& section, Plan& plan);
+void PlanSoundProject(const Section& section, Plan& plan);
+void PlanTags(const Section& section, Plan& plan);
 void PlanText(const Section& section, Plan& plan);
 void PlanTexts(const Section& section, Plan& plan);
 void PlanWeeklyList(const Section& section, Plan& plan);
 
 // Kinds whose sections work together. Each picks its own from all of them.
 void PlanPictures(const std::vector<Section>& sections, Plan& plan);
+void PlanSoundsAndMovies(const std::vector<Section>& sections, Plan& plan);
 void PlanTableScripts(const std::vector<Section>& sections, Plan& plan);

@@ -47,25 +47,28 @@ void Run(Arguments arguments) {
     if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
         throw std::runtime_error("cannot start " + arguments[0]);
     }
-    if (waitpid(child, &status, 0) != child || status != 0) throw std::runtime_error(arguments[0] + " failed");
+    if (waitpid(child, &status, 0) != child || status != 0)
+        throw std::runtime_error(arguments[0] + " failed");
 }
 
-std::string Seconds(int frames) { return std::to_string(static_cast<double>(frames) / Film::kFramesPerSecond); }
+std::string Seconds(int frames) {
+    return std::to_string(static_cast<double>(frames) / Film::kFramesPerSecond);
+}
 
 // Turns input `index` into the moving picture [shot<index>], which goes on under the next shot's fade.
 std::string ShotFilter(const Film& film, size_t index) {
     const Shot& shot = film.shots[index];
     const bool last = index + 1 == film.shots.size();
-    const int frames = shot.frames + (last ? 0 : film.shots[index + 1].fadeFrames + 1);
+    const int frames = shot.frames + (last ? 0 : film.shots[index + 1].fadeFrames);
     const auto pan = [&](int from, int to) {
         return std::to_string(from) + "+(" + std::to_string(to - from) + ")*n/" +
                std::to_string(std::max(frames - 1, 1));
     };
 
     std::ostringstream filter;
-    filter << "[" << index << "]format=gbrap,premultiply=inplace=1,format=yuv444p,loop=" << frames - 1 << ":1"
-           << ",setpts=N,crop=" << film.size.x << ":" << film.size.y << ":" << pan(shot.from.x, shot.to.x) << ":"
-           << pan(shot.from.y, shot.to.y);
+    filter << "[" << index << "]format=yuv444p,loop=" << frames - 1 << ":1"
+           << ",setpts=N,crop=" << film.size.x << ":" << film.size.y << ":" << pan(shot.from.x, shot.to.x)
+           << ":" << pan(shot.from.y, shot.to.y);
     if (index == 0 && shot.fadeFrames > 0) filter << ",fade=in:0:" << shot.fadeFrames;
     filter << "[shot" << index << "];";
     return filter.str();
@@ -80,10 +83,10 @@ std::string PictureFilter(const Film& film) {
     int start = 0;
     for (size_t i = 1; i < film.shots.size(); ++i) {
         start += film.shots[i - 1].frames;
-        // The shortest fade there is makes a cut.
-        filter << "[shot" << i << "]xfade=offset=" << Seconds(start)
-               << ":duration=" << Seconds(std::max(film.shots[i].fadeFrames, 1)) << "[joined" << i << "];[joined"
-               << i << "]";
+        const int fade = film.shots[i].fadeFrames;
+        const std::string join = fade > 0 ? "xfade=offset=" + Seconds(start) + ":duration=" + Seconds(fade)
+                                          : "concat,fps=" + std::to_string(Film::kFramesPerSecond);
+        filter << "[shot" << i << "]" << join << "[joined" << i << "];[joined" << i << "]";
     }
     filter << "format=yuv420p[picture]";
     return filter.str();

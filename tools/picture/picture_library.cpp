@@ -90,6 +90,11 @@ const Picture& PictureLibrary::BackgroundOf(const Section& section) {
     return backgrounds_[&section] = {*size, svg};
 }
 
+Picture PictureLibrary::DrawingOf(const Section& section, DrawingLine& line, Extent room) {
+    const ScopedValue language(language_, section.language);
+    return Draw(line, room, section);
+}
+
 Picture PictureLibrary::Draw(DrawingLine& line, std::optional<Extent> room, const Section& user) {
     Words& words = line.words;
     if (!line.svg.empty()) {

@@ -15,6 +15,9 @@ public:
     const Sheet& SheetOf(const Section& section);
     const Picture& BackgroundOf(const Section& section);
 
+    // For a section of another kind that holds drawings.
+    Picture DrawingOf(const Section& section, DrawingLine& line, Extent room);
+
 private:
     // What a drawing asks of its template, file, sheet or background.
     struct Request {

@@ -38,8 +38,9 @@ double TakeShare(Words& words, std::string_view option, double fallback) {
 int ParsePitch(std::string_view name, const Location& where) {
     constexpr std::string_view kScale = "C D EF G A B";
     const std::string_view accidental = name.size() == 3 ? name.substr(1, 1) : "";
-    const bool wellFormed = (name.size() == 2 || accidental == "#" || accidental == "b") && name.front() >= 'A' &&
-                            name.front() <= 'G' && name.back() >= '0' && name.back() <= '8';
+    const bool wellFormed = (name.size() == 2 || accidental == "#" || accidental == "b") &&
+                            name.front() >= 'A' && name.front() <= 'G' && name.back() >= '0' &&
+                            name.back() <= '8';
     if (!wellFormed) Fail(where, Quoted(name) + " is not a note");
 
     const int octave = name.back() - '0' + 1;

@@ -5,12 +5,12 @@
 #include "tools/sound/bank_file.h"
 #include "tools/sound/notation.h"
 
-SoundLibrary::SoundLibrary(const Sources& sources) {
+SoundLibrary::SoundLibrary(const std::vector<Section>& sections) {
     Timbres timbres;
-    for (const Section& section : sources.Sections()) {
+    for (const Section& section : sections) {
         if (section.kind == "timbres") ReadTimbres(section, timbres);
     }
-    for (const Section& section : sources.Sections()) {
+    for (const Section& section : sections) {
         if (section.kind == "sounds") ReadScores(section, timbres, BankOf(section).scores);
     }
 }

@@ -6,12 +6,11 @@
 
 #include "tools/driver/plan.h"
 #include "tools/sound/score.h"
-#include "tools/source/sources.h"
 
 // The sounds of all `timbres` and `sounds` sections, gathered into their banks.
 class SoundLibrary {
 public:
-    explicit SoundLibrary(const Sources& sources);
+    explicit SoundLibrary(const std::vector<Section>& sections);
 
     // From any bank. Fails, at `where`, if there is none of that name.
     const Score& Find(const std::string& name, const Location& where) const;

@@ -32,7 +32,8 @@ struct Wave {
     explicit Wave(std::span<const double> harmonics) {
         for (size_t n = 0; n < harmonics.size(); ++n) {
             auto& table = n == 0 ? fundamental : overtones;
-            for (size_t i = 0; i < kSize; ++i) table[i] += harmonics[n] * std::sin(kTurn * (n + 1) * i / kSize);
+            for (size_t i = 0; i < kSize; ++i)
+                table[i] += harmonics[n] * std::sin(kTurn * (n + 1) * i / kSize);
         }
     }
 
@@ -84,7 +85,8 @@ void AddNote(const Part& part, const Wave& wave, const Note& note, PitchedNoise&
         if (i % kPitchInterval == 0) {
             const double time = i / kRate;
             const double pitch = std::lerp(note.pitch, note.endPitch, std::min(time / note.length, 1.0));
-            const double frequency = Frequency(pitch + timbre.vibrato * std::sin(kTurn * kVibratoRate * time));
+            const double frequency =
+                Frequency(pitch + timbre.vibrato * std::sin(kTurn * kVibratoRate * time));
             speed = frequency * Wave::kSize / kRate;
             noise.Tune(frequency);
         }
