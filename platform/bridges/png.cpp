@@ -42,13 +42,13 @@ std::vector<jint> Decode(std::span<const uint8_t> png) {
 
 }  // namespace
 
-std::optional<Image> GL_LoadPNG(std::span<const uint8_t> file) {
+std::optional<RgbaImage> GL_LoadPNG(std::span<const uint8_t> file) {
     const std::span<const uint8_t> png = TrimToLastChunk(file);
     if (png.empty()) return std::nullopt;
     const std::vector<jint> answer = Decode(png);
     if (answer.size() < kFirstPixel) return std::nullopt;
 
-    Image image = {.width = answer[0], .height = answer[1]};
+    RgbaImage image = {.width = answer[0], .height = answer[1]};
     const int64_t pixelCount = int64_t{image.width} * image.height;
     if (image.width <= 0 || image.height <= 0 || pixelCount > std::ssize(answer) - kFirstPixel) {
         return std::nullopt;

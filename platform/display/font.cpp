@@ -95,8 +95,8 @@ private:
     bool UploadAtlas(FSFile& file) {
         const std::vector<uint8_t> coverage = ReadBytes(file, AtlasTexels());
         if (coverage.size() != AtlasTexels()) return false;
-        Image atlas = {atlasWidth_, atlasHeight_,
-                       std::vector<uint8_t>(kTexelBytes * coverage.size(), kFullByte)};
+        RgbaImage atlas = {atlasWidth_, atlasHeight_,
+                           std::vector<uint8_t>(kTexelBytes * coverage.size(), kFullByte)};
         for (size_t i = 0; i < coverage.size(); ++i) atlas.rgba[kTexelBytes * i + kAlphaByte] = coverage[i];
         texture_ = GL_UploadImage(atlas);
         return true;

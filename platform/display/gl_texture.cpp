@@ -13,34 +13,34 @@ GlObject NewBoundTexture(GLint filter) {
     return texture;
 }
 
-void Upload(const Image& image) {
+void Upload(const RgbaImage& image) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.rgba.data());
 }
 
 // An empty image when the file is missing, damaged, or more than a texture can hold.
-Image ReadPng(std::string_view path) {
+RgbaImage ReadPng(std::string_view path) {
     FSFile file;
     if (!FS_OpenFile(&file, path)) return {};
     std::vector<uint8_t> bytes(FS_GetLength(&file));
     bytes.resize(FS_ReadFile(&file, bytes));
     FS_CloseFile(&file);
 
-    Image image = GL_LoadPNG(bytes).value_or(Image());
+    RgbaImage image = GL_LoadPNG(bytes).value_or(RgbaImage());
     GLint limit = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
     if (image.width > limit || image.height > limit) return {};
     return image;
 }
 
-PointF TexelSize(const Image& padded) {
+PointF TexelSize(const RgbaImage& padded) {
     return {1.0f / static_cast<float>(padded.width), 1.0f / static_cast<float>(padded.height)};
 }
 
 // A file that cannot be read gives a transparent texture, and so is not tried again in every frame.
 void CreateFromFile(TEX& texture) {
-    const Image image = ReadPng(texture.path);
-    Image padded = Padded(image);
+    const RgbaImage image = ReadPng(texture.path);
+    RgbaImage padded = Padded(image);
     BleedColor(padded);
     texture.width = image.width;
     texture.height = image.height;
@@ -50,7 +50,7 @@ void CreateFromFile(TEX& texture) {
 
 // The padding is uploaded once, here; after that only the buffer's own pixels are.
 void CreateForBuffer(TEX& texture) {
-    Image blank = {PaddedSize(texture.width), PaddedSize(texture.height)};
+    RgbaImage blank = {PaddedSize(texture.width), PaddedSize(texture.height)};
     blank.rgba.resize(kTexelBytes * blank.width * blank.height);
     texture.texelSize = TexelSize(blank);
     texture.glTexture = NewBoundTexture(GL_NEAREST);
@@ -86,7 +86,7 @@ Point2D GL_GetTextureSize(TextureId id) {
     return texture ? Point2D{texture->width, texture->height} : Point2D();
 }
 
-GlObject GL_UploadImage(const Image& image) {
+GlObject GL_UploadImage(const RgbaImage& image) {
     GlObject texture = NewBoundTexture(GL_LINEAR);
     Upload(image);
     return texture;

@@ -12,7 +12,7 @@ const TEX* GL_BindTexture(TextureId id);
 Point2D GL_GetTextureSize(TextureId id);
 
 // A new texture, left bound, that holds the image and is filtered linearly.
-GlObject GL_UploadImage(const Image& image);
+GlObject GL_UploadImage(const RgbaImage& image);
 
 // Sets the filter of the texture bound to `target`, and clamps it to its edges.
 void GL_SetSampling(GLenum target, GLint filter);

@@ -17,8 +17,8 @@ int PaddedSize(int texels) {
     return static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(texels, kSmallestTexture))));
 }
 
-Image Padded(const Image& image) {
-    Image padded = {PaddedSize(image.width), PaddedSize(image.height)};
+RgbaImage Padded(const RgbaImage& image) {
+    RgbaImage padded = {PaddedSize(image.width), PaddedSize(image.height)};
     const size_t rowBytes = kTexelBytes * image.width;
     const size_t paddedRowBytes = kTexelBytes * padded.width;
     padded.rgba.resize(paddedRowBytes * padded.height);
@@ -28,7 +28,7 @@ Image Padded(const Image& image) {
     return padded;
 }
 
-void BleedColor(Image& image) {
+void BleedColor(RgbaImage& image) {
     const std::span<uint8_t> bytes = image.rgba;
     const size_t row = kTexelBytes * image.width;
     const size_t wrap = bytes.size() - 1;  // the size is a power of two

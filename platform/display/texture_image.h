@@ -7,8 +7,8 @@
 int PaddedSize(int texels);
 
 // The image in the top left corner of a transparent one of the padded sizes.
-Image Padded(const Image& image);
+RgbaImage Padded(const RgbaImage& image);
 
 // Gives the transparent texels of a padded image the colour of their visible neighbours, so that linear
 // filtering leaves no dark fringe around a shape.
-void BleedColor(Image& image);
+void BleedColor(RgbaImage& image);

@@ -104,7 +104,7 @@ void DecodePictures() {
         Expect(FS_OpenFile(&file, "/dot.png"));
         std::vector<uint8_t> bytes(FS_GetLength(&file));
         FS_ReadFile(&file, bytes);
-        const std::optional<Image> image = GL_LoadPNG(bytes);
+        const std::optional<RgbaImage> image = GL_LoadPNG(bytes);
         Expect(image && image->rgba == std::vector<uint8_t>{0x11, 0x22, 0x33, 0x80});
     }
 }

@@ -67,7 +67,7 @@ TEST_F(BridgeTest, TheWebViewIsPlacedInWindowPixels) {
 
 class PngBridgeTest : public PlatformTest {
 protected:
-    static std::optional<Image> Load(const std::string& file) {
+    static std::optional<RgbaImage> Load(const std::string& file) {
         return GL_LoadPNG(std::vector<uint8_t>(file.begin(), file.end()));
     }
 
@@ -88,7 +88,7 @@ TEST_F(PngBridgeTest, PassesTheChunksUpToTheLastAndNeverWalksPastTheData) {
         EXPECT_FALSE(Load(png_.substr(0, length))) << length;
     EXPECT_FALSE(Load(std::string(png_).replace(8, 4, "\xFF\xFF\xFF\xF4")));
 
-    const std::optional<Image> image = Load(png_ + "padding");
+    const std::optional<RgbaImage> image = Load(png_ + "padding");
     EXPECT_EQ(received_, png_);
     ASSERT_TRUE(image);
     EXPECT_THAT(image->rgba, ElementsAre(0x11, 0x22, 0x33, 0x80));

@@ -6,7 +6,7 @@
 
 namespace {
 
-Rgba TexelAt(const Image& image, int x, int y) {
+Rgba TexelAt(const RgbaImage& image, int x, int y) {
     const uint8_t* texel = &image.rgba.at(4 * (y * image.width + x));
     return {texel[0], texel[1], texel[2], texel[3]};
 }
@@ -18,7 +18,7 @@ TEST(TextureImage, PadsToPowersOfTwo) {
 }
 
 TEST(TextureImage, BleedsWeightedColourIntoTransparentTexels) {
-    Image image = Padded({5, 1, {255, 0, 0, 255, 9, 9, 9, 0, 0, 0, 255, 85, 9, 9, 9, 3, 9, 9, 9, 0}});
+    RgbaImage image = Padded({5, 1, {255, 0, 0, 255, 9, 9, 9, 0, 0, 0, 255, 85, 9, 9, 9, 3, 9, 9, 9, 0}});
     BleedColor(image);
     EXPECT_EQ(TexelAt(image, 1, 0), (Rgba{191, 0, 63, 0}));
     EXPECT_EQ(TexelAt(image, 3, 0), (Rgba{0, 0, 255, 3}));
