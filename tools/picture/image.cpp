@@ -7,8 +7,13 @@
 #include <cmath>
 #include <cstring>
 
-#include "tools/foreign.h"
+#include "tools/owned.h"
 #include "tools/source/expression.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig links its caches by offsets, which the leak checker cannot follow.
+extern "C" [[gnu::weak]] const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
 
 namespace {
 
@@ -49,7 +54,6 @@ Image Image::Render(const Picture& picture, const Location& where) {
     Image image(PixelsFor(picture.size.w, where), PixelsFor(picture.size.h, where));
     if (image.pixels_.empty()) return image;
 
-    const ScopedForeignAllocations fontCaches;
     const RsvgRectangle viewport = {0, 0, static_cast<double>(image.width_),
                                     static_cast<double>(image.height_)};
     const Bytes document = ToBytes(Document(picture, {viewport.width, viewport.height}));

@@ -9,7 +9,6 @@ namespace {
 constexpr long kUnitsPerPixel = 64;
 
 std::string FindFontFile(const std::string& fullName, const Location& where) {
-    const ScopedForeignAllocations fontCaches;
     const Owned<FcPattern, FcPatternDestroy> pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FULLNAME, reinterpret_cast<const FcChar8*>(fullName.c_str()));
     const Owned<FcObjectSet, FcObjectSetDestroy> wanted(FcObjectSetBuild(FC_FILE, nullptr));

@@ -3,8 +3,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include "tools/foreign.h"
 #include "tools/formats/font_file.h"
+#include "tools/owned.h"
 #include "tools/source/line.h"
 
 // An installed font at one size.
