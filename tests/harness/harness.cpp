@@ -6,6 +6,7 @@
 
 #include "host/window.h"
 #include "platform/bridges/java.h"
+#include "tests/harness/build_directory.h"
 #include "tests/harness/engine_watch.h"
 #include "tests/harness/game_jobs.h"
 #include "tests/harness/package_mirror.h"
@@ -36,13 +37,13 @@ constexpr Library kLinkedLibrary = {
 
 fs::path SamplePackage(Data data) {
     if (data == Data::None) return {};
-    return fs::path(DIPTYCH_SAMPLE) / (data == Data::Whole ? "tree" : "package");
+    return BuildDirectory() / (data == Data::Whole ? "sample/tree" : "sample/package");
 }
 
 ActivitySettings MakeSettings(const HarnessOptions& options, const TemporaryDirectory& directory) {
     ActivitySettings settings = {
         .package = directory / "package",
-        .store = options.store.empty() ? fs::path(DIPTYCH_SAMPLE) / "game.pack" : options.store,
+        .store = options.store.empty() ? BuildDirectory() / "sample/game.pack" : options.store,
         .files = options.files.empty() ? directory / "files" : options.files,
         .cloud = options.cloud.empty() ? directory / "cloud" : options.cloud,
         .headless = true,

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "host/png.h"
+#include "tests/harness/build_directory.h"
 #include "tests/harness/temporary_directory.h"
 #include "tests/harness/text_file.h"
 
@@ -20,8 +21,9 @@ protected:
     int Run(const std::string& arguments) {
         const std::string command = "cd '" + directory.Path().string() +
                                     "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
-                                    "XDG_DATA_HOME=\"$PWD/home\" '" DIPTYCH_PLAYER "' " +
-                                    arguments + " >output 2>errors";
+                                    "XDG_DATA_HOME=\"$PWD/home\" '" +
+                                    (BuildDirectory() / "diptych").string() + "' " + arguments +
+                                    " >output 2>errors";
         const int status = std::system(command.c_str());
         errors = ReadTextFile(directory / "errors");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
