@@ -10,6 +10,7 @@
 inline constexpr int kPlayerSlots = 3;
 inline constexpr int kSaveSlots = 6;
 inline constexpr int kNoSlot = 255;
+constexpr bool IsSaveSlot(int slot) { return slot >= 0 && slot < kSaveSlots; }
 constexpr int AutoSaveSlot(int playerSlot) { return playerSlot + kPlayerSlots; }
 
 // The layout of the backup memory.
@@ -18,6 +19,7 @@ inline constexpr int kSaveSlotSize = 40960;
 constexpr int SaveSlotOffset(int slot) { return 0x4000 + slot * kSaveSlotSize; }
 
 inline constexpr int kMaxVolumeLevel = 9;
+inline constexpr int kDefaultVolumeLevel = 5;
 
 using Name = FixedText<30>;
 using AccountText = FixedText<68>;

@@ -116,6 +116,7 @@ public:
     // 0 for an id above 255. Another id than before is not answered correctly yet.
     void SetCurrentQuestion(int id);
     PuzzleStatus& Puzzle(int id);
+    PuzzleStatus Puzzle(int id) const;
     PuzzleStatus& CurrentPuzzle() { return Puzzle(currentQuestion); }
     int GetFoundNumber() const;
     int GetSolvedNumber() const;
@@ -212,7 +213,8 @@ public:
     bool DoSave(int slot, bool update);
     // The automatic copy of the game in play, if it has a slot.
     bool DoAutoSave();
-    // Answers whether a game was read: false for an empty slot, and for a damaged one (see loadFailed).
+    // Answers whether a game was read: false for an empty slot, and with loadFailed for a damaged one and
+    // for one that cannot be read just now (see systemDS.backupError).
     bool DoLoad(int slot);
     void SaveToFileBuffer(bool update);
     void LoadFromFileBuffer();
@@ -260,6 +262,13 @@ public:
 
     bool accountLoggedIn = false;
     AccountText gdkey;
+
+private:
+    void ResetSavedGame();
+    bool AutoSavesOpen() const;
+    void DescribeGame(SaveHeader& index, int slot) const;
+
+    PuzzleStatus noPuzzle_;  // takes the writes to ids that have no status
 };
 
 extern std::unique_ptr<SystemDataObject> systemData;
