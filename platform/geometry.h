@@ -16,6 +16,7 @@ struct Rect {
     int h = 0;
 
     constexpr bool operator==(const Rect&) const = default;
+    constexpr Rect operator+(Point2D shift) const { return {x + shift.x, y + shift.y, w, h}; }
     constexpr Point2D Origin() const { return {x, y}; }
     constexpr Point2D Center() const { return {x + (w >> 1), y + (h >> 1)}; }
 };

@@ -1,0 +1,40 @@
+#include "src/extras/extras_scene.h"
+
+#include "src/core.h"
+
+namespace {
+
+constexpr int kMusicFadeFrames = 10;
+
+}  // namespace
+
+ExtrasScene::ExtrasScene() { Clear(); }
+
+ExtrasScene::ExtrasScene(const Look& look) : ExtrasScene() { Show(look); }
+
+void ExtrasScene::Clear() {
+    video.DisableAlphaBlend();
+    video.ClearAll();
+    video.VSyncProcess();
+}
+
+void ExtrasScene::Show(const Look& look) {
+    overlayLayer->SetType(look.overlay);
+    bgManager.LoadBGXCache(look.mainBackground);
+    if (!look.subBackground.empty()) bgManager.LoadSubBGXCache(look.subBackground);
+    video.VSyncProcess();
+    G2_SetBlendAlpha(kMaskBG0, kMaskBG0 | kMaskBG1 | kMaskBG2 | kMaskBG3, 15, 15);
+}
+
+void ExtrasScene::Close() {
+    draw.FadeOutOnly();
+    Clear();
+}
+
+void ExtrasScene::ReturnToRoomMusic() {
+    sound.FadeOutBGM();
+    video.WaitVSync(kMusicFadeFrames);
+    sound.ForceBGMLoad();
+    sound.LoadRoomGroup();
+    sound.AutoPlayBGM();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+
+#include "src/frame.h"
+#include "src/graphics/draw.h"
+
+// How an extras screen opens, runs and closes. Opening frees every shared sheet, so this is a screen's
+// first member, made before its buttons and pictures.
+class ExtrasScene {
+public:
+    struct Look {
+        int overlay = 0;
+        std::string_view mainBackground;
+        std::string_view subBackground;  // may be empty
+    };
+
+    // Clear, then Show.
+    explicit ExtrasScene(const Look& look);
+    // Only clears, for a screen that has more to do before it shows its backgrounds.
+    ExtrasScene();
+
+    // Each ends a frame.
+    static void Clear();
+    static void Show(const Look& look);
+
+    // Fades in, and then runs frames until `leave`, which handles the frame's input, answers true.
+    template <typename Draw, typename Leave>
+    void Run(Draw&& drawAll, Leave&& leave) {
+        RunFrame(drawAll);
+        draw.FadeInOnly();
+        RunFramesUntil(leave, drawAll);
+    }
+
+    // Fades out and clears.
+    void Close();
+
+    // For a side story that has played music of its own.
+    static void ReturnToRoomMusic();
+};

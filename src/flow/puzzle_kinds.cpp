@@ -1,0 +1,79 @@
+#include "src/flow/puzzle_kinds.h"
+
+#include <array>
+
+#include "platform/never_destroyed.h"
+#include "src/common.h"
+#include "src/puzzle/buttons/free_button.h"
+#include "src/state/system_data.h"
+
+namespace {
+
+// A puzzle's destructor ends frames, which must not happen while the library unloads.
+NeverDestroyed<std::unique_ptr<MasterObject>> currentQuestion;
+
+template <typename Puzzle>
+std::unique_ptr<MasterObject> Create() {
+    return std::make_unique<Puzzle>();
+}
+
+struct PuzzleKind {
+    std::string_view name;
+    std::unique_ptr<MasterObject> (*create)() = nullptr;
+};
+
+// A kind's place here is its number in saves and in the names of its tutorial pages.
+constexpr std::array<PuzzleKind, 24> qTypeString = {{
+    {"Button List"},
+    {"Match Tutorial"},
+    {"Match"},
+    {"Draw Input"},
+    {"Coin"},
+    {"Connect"},
+    {"Scale"},
+    {"River Cross"},
+    {"Shape"},
+    {"Cup"},
+    {"Queen"},
+    {"Trace"},
+    {"On Off"},
+    {"Place Target"},
+    {"Free Button", Create<qFreeButtonObject>},
+    {"Tile"},
+    {"River Cross 2"},
+    {"Cut Puzzle"},
+    {"Slide Puzzle"},
+    {"Drag Puzzle"},
+    {"Tile Rotate"},
+    {"Slide Puzzle 2"},
+    {"Trace Button"},
+    {"Draw Input2"},
+}};
+
+constexpr uint8_t kKindDrawInput = 3;
+constexpr uint8_t kKindDrawInput2 = 23;  // shares the tutorial of the kind that it replaced
+constexpr uint8_t kKindUnknown = 255;
+
+uint8_t FindKind(std::string_view name) {
+    for (uint8_t kind = 0; kind < qTypeString.size(); ++kind) {
+        if (CompareString(name, qTypeString[kind].name)) return kind;
+    }
+    return kKindUnknown;
+}
+
+}  // namespace
+
+std::unique_ptr<MasterObject>& qCurrentQuestion = *currentQuestion;
+
+void CreatePuzzle(std::string_view kindName) {
+    const uint8_t kind = FindKind(kindName);
+    DiscardPuzzle();
+    if (kind != kKindUnknown && qTypeString[kind].create) qCurrentQuestion = qTypeString[kind].create();
+    systemData->questionKind = kind == kKindDrawInput2 ? kKindDrawInput : kind;
+}
+
+void DiscardPuzzle() {
+    const ScopedValue keepMode(systemData->GameMode, systemData->GameMode);
+    const ScopedValue keepEventMode(systemData->eventMode, systemData->eventMode);
+    qCurrentQuestion.reset();
+}

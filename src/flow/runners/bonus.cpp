@@ -1,0 +1,97 @@
+#include "src/core.h"
+#include "src/extras/top_secret/gallery.h"
+#include "src/extras/top_secret/hub.h"
+#include "src/flow/main_loop.h"
+#include "src/flow/notices.h"
+#include "src/flow/runners.h"
+
+namespace {
+
+template <typename ScreenObject>
+void RunScreenThen(Mode next) {
+    RunScreen<ScreenObject>();
+    systemData->GameMode = next;
+}
+
+bool LeftSecretCode() {
+    return systemData->GameMode == Mode::OmakeMode || systemData->GameMode == Mode::Reset;
+}
+
+}  // namespace
+
+void DoSecretMenu() {
+    systemData->secretAutoSavePending = false;
+    // JOIN ResetWifiJiten(); ResetJiten();
+
+    // JOIN RunScreen<SecretMenuObject>();
+}
+
+void DoSecretCode() {
+    if (systemData->EventViewed(kEventTopSecret)) {
+        systemData->StartEvent(kEventTopSecret);
+    } else {
+        // JOIN RunScreen<NameEntryObject>();
+        if (LeftSecretCode()) return;
+    }
+
+    do {
+        if (ModeIsLeftToGameMain()) return;
+        MainLoop();
+    } while (!LeftSecretCode());
+
+    systemData->GameMode = Mode::Room;
+    systemData->DoSave(systemData->saveIndex.cSlot, false);
+    systemData->GameMode = Mode::OmakeMode;
+}
+
+void DoOmakeMode() {
+    // JOIN RunScreen<OmakeModeObject>();
+}
+
+void DoChrViewMode() {
+    // JOIN RunScreenThen<ChrViewModeObject>(Mode::OmakeMode);
+}
+
+void DoArtMode() {
+    // JOIN RunScreenThen<ArtModeObject>(Mode::OmakeMode);
+}
+
+void DoMusicMode() {
+    // JOIN RunScreenThen<MusicModeObject>(Mode::OmakeMode);
+}
+
+void DoVoiceMode() {
+    // JOIN RunScreenThen<VoiceModeObject>(Mode::OmakeMode);
+}
+
+void DoMovieViewMode() {
+    // JOIN RunScreen<MovieViewModeObject>();
+}
+
+void DoTopSecretTopMode() { RunScreen<TopSecretObject>(); }
+
+void DoTopSecretCharaMode() { RunScreenThen<TopSecretCharaObject>(Mode::TopSecretTopMode); }
+
+void DoTopSecretExplainMode() { RunScreenThen<TopSecretExplainObject>(Mode::TopSecretTopMode); }
+
+void DoTopSecretConfigMode() { RunScreenThen<TopSecretConfigObject>(Mode::TopSecretTopMode); }
+
+void DoCharmBoxMode() {
+    // JOIN RunScreen<CharmBoxObject>();
+    if (systemData->GameMode == Mode::NFCReadMode) return;
+    systemData->GameMode = systemData->nextGameMode == Mode::SecretMenu ? Mode::SecretMenu : Mode::MainMenu;
+}
+
+void DoNFCReadMode() {
+    // JOIN RunScreen<NFCReadObject>();
+}
+
+void DoNFCHistoryMode() {
+    // JOIN RunScreenThen<NFCHistoryObject>(Mode::NFCReadMode);
+}
+
+void DoK7IDPrivilegeMode() {
+    // JOIN RunScreen<K7IDPrivilegeObject>();
+    DoAutoSaveDialogForSecretMode();
+    systemData->GameMode = Mode::SecretMenu;
+}

@@ -1,0 +1,90 @@
+#include "src/core.h"
+#include "src/flow/runners.h"
+
+namespace {
+
+constexpr int kLogoVoiceGroup = 0;
+constexpr int kFramesAfterTitle = 50;
+constexpr int kMusicFadeFrames = 60;
+
+void GoOnToNextMode() { systemData->GameMode = systemData->nextGameMode; }
+
+void DoIntro(int part) {
+    systemData->introPart = part;
+    // JOIN RunScreen<IntroObject>();
+    GoOnToNextMode();
+}
+
+void FinishMovie() {
+    font.FixScreenMovie();
+    font.InitColors();
+    GoOnToNextMode();
+}
+
+}  // namespace
+
+void DoLogo() {
+    overlayLayer->SetType(kOverlayLogo);
+    video.SetFullscreenViewSize();
+    sound.LoadOtherGroup(kSoundsOfLogo);
+    sound.LoadSP(kLogoVoiceGroup);
+    RunScript("/script/logo.gds");
+    GoOnToNextMode();
+    video.SetViewSize();
+    overlayLayer->SetType(kOverlayNone);
+}
+
+void DoTitle() {
+    overlayLayer->SetType(kOverlayTitle);
+    // JOIN RunScreen<GameSelectObject>();
+}
+
+void DoTitle2() {
+    // JOIN RunScreen<TitleScreenObject>();
+    video.WaitVSync(kFramesAfterTitle);
+    GoOnToNextMode();
+}
+
+void DoNameRegist() {
+    // JOIN RunScreen<NameEntryObject>();
+    systemData->GameMode = Mode::ResetAfterNameEntry;
+}
+
+void DoIntro1() { DoIntro(0); }
+
+void DoIntro2() { DoIntro(1); }
+
+void DoTamoLetter() {
+    overlayLayer->SetType(kOverlayEvent);
+    // JOIN RunScreen<TamoLetterObject>();
+}
+
+void DoStaffRoll() {
+    overlayLayer->SetType(kOverlayStaffRoll);
+    // JOIN RunScreen<StaffRollObject>();
+    systemData->SetCurrentEvent(kEventEpilogue);
+    // JOIN RunScreen<EventScreenObject>();
+    systemData->saveIndex.Init();
+}
+
+void DoMovie() {
+    sound.FadeOutStream();
+    video.WaitVSync(kMusicFadeFrames);
+    sound.StopSeq();
+    video.WaitVSync(kMusicFadeFrames);
+    SND_CaptureStopOutputEffect();
+    // JOIN moviePlayer.Do();
+    FinishMovie();
+    sound.RestartEffect();
+}
+
+void DoMovieDual() {
+    draw.FadeOutOnly();
+    // JOIN moviePlayer.DoDualScreen();
+    FinishMovie();
+}
+
+void DoEventMovie() {
+    // JOIN moviePlayer.Do();
+    FinishMovie();
+}

@@ -1,0 +1,58 @@
+#include "src/core.h"
+#include "src/flow/notices.h"
+#include "src/flow/runners.h"
+
+namespace {
+
+// The saved game is to go on in its room, not in the bonus mode.
+void AutoSaveThenEnter(Mode next) {
+    systemData->GameMode = Mode::Room;
+    DoAutoSaveDialogForSecretMode();
+    systemData->GameMode = next;
+}
+
+}  // namespace
+
+void DoJiten() {
+    // JOIN RunScreen<JitenObject>();
+}
+
+void DoJitenQuestion() {
+    DoQuestion(systemData->currentQuestion);
+    systemData->GameMode = Mode::JitenQuestion;  // tells the index to open where it was
+    DoJiten();
+}
+
+void DoBigJiten() {
+    {
+        const ScopedValue firstRoomsMusic(systemData->currentRoom, kFirstRoom);
+        DoJiten();
+    }
+    if (systemData->GameMode == Mode::MainMenu) {
+        AutoSaveThenEnter(Mode::SecretMenu);
+    } else if (systemData->GameMode == Mode::JitenQuestion) {
+        AutoSaveThenEnter(Mode::JitenQuestion);
+        DoQuestion(systemData->currentQuestion);
+        systemData->GameMode = Mode::BigJiten;
+    }
+}
+
+void DoWifiJiten() {
+    // JOIN RunScreen<WifiJitenObject>();
+}
+
+void DoWifiPuzzle() {
+    DoQuestion(systemData->currentQuestion);
+    systemData->secretAutoSavePending = true;
+    AutoSaveThenEnter(Mode::WifiJiten);
+}
+
+void DoChallengeMode() {
+    // JOIN RunScreen<ChallengeModeObject>();
+    if (systemData->GameMode == Mode::SecretMenu) AutoSaveThenEnter(Mode::SecretMenu);
+}
+
+void DoKeeperMode() {
+    overlayLayer->SetType(kOverlayKeeper);
+    // JOIN RunScreen<KeeperModeObject>();
+}

@@ -1,0 +1,24 @@
+#include "src/core.h"
+#include "src/flow/main_loop.h"
+#include "src/flow/runners.h"
+
+void DoRoom() {
+    RunScript(Format("/script/rooms/room%i_in.gds", systemData->currentRoom));
+    while (!ModeIsLeftToGameMain()) MainLoop();
+    if (systemData->GameMode != Mode::Room) return;
+
+    overlayLayer->SetType(kOverlayRoom);
+    // JOIN RunScreen<RoomObject>();
+}
+
+void DoEvent() {
+    overlayLayer->SetType(systemData->currentEvent == kEventResume ? kOverlayResumeEvent : kOverlayEvent);
+    // JOIN RunScreen<EventScreenObject>();
+    if (systemData->currentEvent == kEventTopSecret) systemData->GameMode = Mode::TopSecretTopMode;
+}
+
+void DoMainMenu() {
+    // JOIN ResetJiten();
+
+    // JOIN RunScreen<MainMenuObject>();
+}

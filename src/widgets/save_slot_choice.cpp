@@ -1,0 +1,69 @@
+#include "src/widgets/save_slot_choice.h"
+
+#include "src/core.h"
+
+namespace {
+
+constexpr Point2D kHeadingAt = {64, 66};
+constexpr int kMusicFadeFrames = 20;
+constexpr int kPauseFrames = 60;
+
+}  // namespace
+
+SaveSlotChoice::SaveSlotChoice(Options options)
+    : options_(std::move(options)), heading_("save_mes.spr", kHeadingAt) {}
+
+void SaveSlotChoice::Prepare() {
+    heading_.CenterX();
+    axDrawSaveScreenText();
+}
+
+void SaveSlotChoice::Draw() {
+    list_.DrawAll();
+    heading_.Play();
+    if (options_.drawMore) options_.drawMore();
+}
+
+std::optional<int> SaveSlotChoice::Choose() {
+    while (!list_.backButton.Clicked()) {
+        if (const auto slot = list_.ProcessSlots(); slot && MayOverwrite(*slot)) return slot;
+        RunFrame([this] { Draw(); });
+    }
+    return std::nullopt;
+}
+
+bool SaveSlotChoice::MayOverwrite(int slot) {
+    const SRAMIndexObject& index = systemData->saveIndex;
+    if (!index.used[slot]) return true;
+
+    sound.PlaySound(kSoundClick);
+    const bool anotherGame = systemData->saveSlot >= 0 && systemData->saveSlot != slot;
+    if (anotherGame) return dialog_.DoYesNoDialog("/stext/sys_105.txt");
+
+    FixedText<kTextSize> question;
+    if (!systemDS.LoadText("/stext/sys_100.txt", question) && options_.blankMissingQuestion) question.clear();
+    ReplaceText(question, question, {index.playerNames[slot]});
+    return dialog_.DoYesNoDialog(question);
+}
+
+void SaveSlotChoice::ShowSaving(const std::function<void()>& save) {
+    sound.FadeToVolumeBGM(0, kMusicFadeFrames);
+    sound.PlaySound(kSoundSave);
+    bgManager.LoadBGXCacheAdd("filesaving_bg.bgx", kBG2);
+    Redraw();
+    video.WaitVSync(kPauseFrames);
+
+    save();
+
+    bgManager.ClearMain2();
+    Redraw();
+    video.WaitVSync(kPauseFrames);
+}
+
+void SaveSlotChoice::Redraw() {
+    if (!options_.redrawWhileSaving) return;
+    RunFrame([this] {
+        Draw();
+        axDrawSaveScreenText();
+    });
+}
