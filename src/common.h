@@ -75,6 +75,14 @@ inline float Distance(Point2D a, Point2D b) {
 // One draw from 0 to count - 1. The count is at least 1.
 inline int Random(int count) { return static_cast<int>(lrand48() % count); }
 
+// Up to a pixel each way.
+inline Point2D RandomShake() { return {Random(3) - 1, Random(3) - 1}; }
+
+// Sprites keep their positions in 16 bits.
+constexpr Point2D To16Bits(Point2D point) {
+    return {static_cast<int16_t>(point.x), static_cast<int16_t>(point.y)};
+}
+
 // Gives a variable a value now and its old one back on leaving.
 template <typename T>
 class ScopedValue {

@@ -8,6 +8,8 @@
 #include "platform/fixed_text.h"
 #include "src/text/format.h"
 
+struct FSFile;
+
 inline constexpr size_t kFileBufferSize = 0x50000;
 inline constexpr size_t kTextSize = 2048;
 
@@ -44,6 +46,9 @@ public:
 
 private:
     void InitBackupMemory();
+    bool FinishBackupRequest() const;
+    // Reads as much as fits, and answers how much that is: 0 when the read fails.
+    size_t ReadAndClose(FSFile& file, std::string_view path, std::span<uint8_t> buffer) const;
 
     int lockId_ = 0;
     bool loadLogOn_ = true;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
 #include "platform/display/layer.h"
+#include "src/fixed_vector.h"
 #include "src/graphics/sheet.h"
 
 // Names a shared sheet until the reset that frees it, and nothing after that.
@@ -27,6 +29,17 @@ public:
     // Free the sheets of both screens, or of the main screen, and empty the scene-sprite lists with them.
     void Reset();
     void ResetMain();
+
+private:
+    struct Half {
+        FixedVector<SpriteSheet, 64> sheets;
+        uint32_t generation = 0;  // counts its resets
+    };
+
+    SheetSlot Add(Screen screen, std::string_view name);
+    void Free(Screen screen);
+
+    std::array<Half, kScreenCount> halves_;
 };
 
 extern AnimationMasterObject aniMaster;

@@ -17,6 +17,7 @@ public:
     void Init();
     // Answers whether there is such a sheet. No animation is selected.
     bool Load(std::string_view sheet);
+    const SpriteSheet* Sheet() const { return aniMaster.Sheet(slot_); }
 
     // The cell's top-left corner; for the scaled and rotated forms of the main screen, its centre.
     void Position(Point2D at);
@@ -31,8 +32,8 @@ public:
     void Select(std::string_view animation);
     // Restarts the current animation.
     void Reset();
-    int Animation() const { return playhead_.Animation(); }
-    int Frame() const { return playhead_.Frame(); }
+    int Animation() const { return Sheet() ? playhead_.Animation() : 0; }
+    int Frame() const { return Sheet() ? playhead_.Frame() : 0; }
     int TotalAnimationTime() const;
 
     int CurrentWidth() const;

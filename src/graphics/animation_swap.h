@@ -28,6 +28,7 @@ public:
 
     // True for a talking sheet.
     bool IsKuchiSide() const;
+    bool MouthClosed() const { return IsMouthClosed(Animation()); }
     // From a talking animation back to its closed mouth.
     void SetNoTalkAnimation();
 
@@ -43,6 +44,12 @@ public:
     Point2D offset;
 
 private:
+    const SpriteSheet* Sheet() const { return sheet_ ? &*sheet_ : nullptr; }
+    // Null in animation 0, which is never drawn.
+    const SpriteSheet* SheetToPlay() const;
+    bool IsMouthClosed(int animation) const;
+    Point2D DrawingPosition() const;
+
     std::optional<SpriteSheet> sheet_;
     Playhead playhead_;
 };

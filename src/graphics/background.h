@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "platform/display/display.h"
+#include "platform/fixed_text.h"
 
 // The pictures behind both screens. A name such as "title.bgx" stands for "/bg/title.png". A plane outside
 // 0-3 is ignored.
@@ -51,6 +53,32 @@ public:
     Point2D subBG3Offset;
     int mainShakeFrames = 0;
     int subShakeFrames = 0;
+
+private:
+    struct Picture {
+        FixedText<128> name;
+        int plane = kBG0;
+    };
+    struct Scroll {
+        bool on = false;
+        Point2D step;
+
+        void Set(bool scrolling, Point2D newStep, Point2D& offset);
+    };
+
+    void Clear(Screen screen, Plane plane);
+    void NotePicture(Screen screen, int plane, std::string_view name);
+    // Moves a plane on by a frame, and answers the offset to show it at.
+    Point2D Advance(const Scroll& scroll, Point2D& offset, int* shakeFrames = nullptr) const;
+
+    int mode_ = 1;
+    Picture current_;
+    Picture saved_;
+    std::array<std::array<bool, kPlaneCount>, kScreenCount> picturePresent_{};
+    Scroll mainBG2Scroll_;
+    Scroll mainBG3Scroll_;
+    Scroll subBG3Scroll_;
+    bool oddFrame_ = false;
 };
 
 extern BGManagerObject bgManager;

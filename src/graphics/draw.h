@@ -43,6 +43,11 @@ public:
     void FontDot(Point2D at, CoverageGrid* grid = nullptr);
 
 private:
+    // Changes a brightness by `levels`, to no less than black and no more than normal.
+    void StepMain(int levels);
+    void StepSub(int levels);
+    bool FadedIn() const { return mainBrightness_ == 0 && subBrightness_ == 0; }
+
     int mainBrightness_ = 0;
     int subBrightness_ = 0;
 };

@@ -34,6 +34,8 @@ public:
     void SetDrawKuchi(bool talking);
 
 private:
+    void DrawTalking(MasterObject& character, bool speaks) const;
+
     FixedVector<MasterObject*, 16> items_;
     bool talking_ = false;
     int speaker_ = kNoSpeaker;

@@ -70,6 +70,8 @@ public:
     bool centerLineOn = true;
 
 private:
+    void DrawCenterLine(int boundary);
+
     int overlayType_ = kOverlayNone;
     AnimationObject top_;
     AnimationObject bottom_;

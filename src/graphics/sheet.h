@@ -16,9 +16,14 @@ struct SpriteSheet {
     // Each kind reads a different part of the file.
     enum class Kind { Main, Sub, Talking };
 
+    static constexpr int kMaskBlock = 8;  // texels to a side
+
     struct Cell {
         Rect source;                // texels
-        std::vector<uint8_t> mask;  // a byte for each 8 by 8 block: whether it can be touched
+        std::vector<uint8_t> mask;  // a byte for each block, row by row: whether it can be touched
+
+        int MaskColumns() const { return (source.w + kMaskBlock - 1) / kMaskBlock; }
+        int MaskRows() const { return (source.h + kMaskBlock - 1) / kMaskBlock; }
     };
     struct Frame {
         int next = 0;
@@ -36,6 +41,10 @@ struct SpriteSheet {
     // Reads "/ani/<name>" and registers its texture.
     static std::optional<SpriteSheet> Load(std::string_view name, Kind kind);
 
+    // None for a number that is no animation.
+    std::span<const Frame> Frames(int animation) const;
+
+    std::string name;  // as it was asked for
     std::vector<Cell> cells;
     std::vector<std::vector<Frame>> animations;  // number 0 is that of a handle without one
     ListObject names;

@@ -39,6 +39,8 @@ public:
     bool ResetKeysHeld() const { return R1() && L1() && Start() && Select(); }
 
 private:
+    bool WentDown(uint16_t key) const { return current_ & ~previous_ & key; }
+
     uint16_t current_ = 0;
     uint16_t previous_ = 0;
     uint16_t repeat_ = 0;

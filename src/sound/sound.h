@@ -1,9 +1,13 @@
 #pragma once
 
+#include <initializer_list>
+#include <optional>
 #include <string_view>
 
 #include "platform/sound.h"
 #include "src/sound/sound_ids.h"
+
+struct SoundGroups;
 
 // Music, effects and voices by number. The Load operations end frames until the sounds of the groups that
 // they replace have died away.
@@ -80,9 +84,41 @@ public:
 
     int savedBGM = kMusicMain;
     int textSoundId = kSoundTextMiddle;
+    bool textSoundOn = false;
 
 private:
+    static constexpr int kNone = -1;
+
+    struct RunningSound {
+        SndHandle handle;
+        bool on = false;
+
+        void Start(int group, int effect);
+        void Stop(int frames);
+    };
+
+    void StartCurrentBGM();
+    void FadeIn(int frames);
+    void FadeOut(int frames);
+    void LoadGroups(const SoundGroups& groups);
+    void WaitForSilence(std::initializer_list<int> groups, std::optional<int> music = {});
+
+    SndHandle music_;
+    SndHandle effect_;
+    SndHandle groupVoice_;
+    SndHandle voice_;
+    SndHandle text_;
+    RunningSound car_;
+    RunningSound walking_;
+    RunningSound loop_;
+
     int currentBGM_ = 0;
+    int loadedBGM_ = kNone;
+    int playingBGM_ = kNone;
+    bool started_ = false;  // AutoPlayBGM has started music before
+    int seGroup1_ = kNone;
+    int seGroup2_ = kNone;
+    int spGroup_ = kNone;
 };
 
 extern SoundObject sound;

@@ -125,6 +125,19 @@ public:
     int wrapWidth = 560;
 
 private:
+    void BindCanvases();
+    const G2dFont& Font(FontSize size) const;
+    const G2dCharCanvas& Canvas(Screen screen) const;
+    Rgb555 Color(int index) const;
+    int LineFeed() const { return G2D_FontGetLineFeed(&mainFont_); }
+    int PlainPitch(const CRubi* rubi) const;
+
+    // In the current colour. Answers the glyph's width.
+    int DrawGlyph(Point2D at, CharCode code, Screen screen, FontSize size = FontSize::Main);
+    int CenteredLineWidth(std::string_view line, const TextBlock& block) const;
+    enum class Anchor { FirstLine, Middle };
+    void DrawBlock(std::string_view text, TextBlock block, Anchor anchor);
+
     G2dFont mainFont_;
     G2dFont questionFont_;
     G2dFont rubyFont_;

@@ -1,6 +1,6 @@
 // Formatting that is safe with formats from data files. It knows %d, %i, %s and %%, with flags and a width;
 // any other conversion, or one without an argument of its type, stays as plain text. The destination may
-// be the format or an argument.
+// be the format or an argument. No result is longer than 4,095 bytes.
 #pragma once
 
 #include <initializer_list>

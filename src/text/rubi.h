@@ -7,6 +7,9 @@
 #include "platform/display/char_canvas.h"
 #include "src/fixed_vector.h"
 
+// How far a ruby stands above the top of its line.
+inline constexpr int kRubyRise = 15;
+
 // Ruby: the small reading aids above characters, written in a text as [base/ruby].
 class CRubi {
 public:

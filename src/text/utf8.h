@@ -26,3 +26,5 @@ inline std::string_view ConvertFont(std::string_view text) { return text; }
 
 // Removes the first character from a text that is not empty, and answers it.
 CharCode TakeCharacter(std::string_view& text);
+
+constexpr bool IsMultiByte(CharCode code) { return code > 0xFF; }

@@ -8,9 +8,13 @@ void SetAutoSaveIcon(int frames);
 // The little walker that tells of an automatic save.
 class oAutoSaveIconObject {
 public:
+    oAutoSaveIconObject();
+
     void Process();
 
 private:
     AnimationShellObject picture_{"save_effect.spr"};
+    int labelAnimation_ = 0;
+    int walkerAnimation_ = 0;
     int frameCount_ = 0;
 };

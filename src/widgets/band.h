@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "src/graphics/animation_shell.h"
 #include "src/graphics/animation_shell_obj.h"
@@ -22,8 +23,19 @@ public:
     void DeleteGfx();
 
 private:
-    std::optional<AnimationShellOBJObject> topBand_;
-    std::optional<AnimationShellObject> bottomBand_;
+    // A handle that is loaded at its first use, and again after a reset has freed its sheet.
+    template <typename Handle>
+    struct Band {
+        std::optional<Handle> handle;
+        bool hadSheet = false;
+        int shownId = kBandNone;
+
+        void Load(std::string_view sheet, int y);
+        void Select(std::string_view nameFormat, int id);
+    };
+
+    Band<AnimationShellOBJObject> topBand_;
+    Band<AnimationShellObject> bottomBand_;
     int bandId_ = kBandNone;
 };
 

@@ -6,6 +6,7 @@
 
 #include "src/graphics/animation_shell.h"
 #include "src/graphics/animation_shell_obj.h"
+#include "src/widgets/lingering_press.h"
 
 // Everything about a button with a picture, in one expression.
 struct ButtonSetup {
@@ -27,7 +28,7 @@ public:
     explicit oButtonObject(Screen screen = kMainScreen);
     explicit oButtonObject(const ButtonSetup& setup);
     // A touch area without a picture.
-    explicit oButtonObject(Rect area, int sound = 0);
+    explicit oButtonObject(Rect area, int soundId = 0);
 
     // Takes its size from the picture. An empty animation name stands for animation 1.
     void Setup(Point2D at, std::string_view sheet, std::string_view animation = {}, bool shadow = false);
@@ -52,7 +53,7 @@ public:
     // The touch began on the button and is on it now.
     bool Pressing() const;
     // As Process last found it; lingers for a frame.
-    bool Pressed() const { return pressed_; }
+    bool Pressed() const { return press_.pressed; }
     // Forgets the touch in progress, so that its release is no click.
     void ResetCheck();
 
@@ -65,6 +66,10 @@ public:
     bool toggleOn = false;
 
 private:
+    void FitToPicture(Point2D at);
+    void DrawHeld();
+    void DrawAtRest();
+
     std::variant<AnimationShellObject, AnimationShellOBJObject> picture_;
     std::optional<AnimationShellObject> shadow_;
     Rect area_;
@@ -73,8 +78,7 @@ private:
     int pressedAnimation_ = 0;
     bool ready_ = false;  // has a picture
     bool alwaysDraw_ = false;
-    bool pressed_ = false;
-    bool pressedLinger_ = false;
+    LingeringPress press_;
     std::optional<int> lastPressFrame_;
 };
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "src/graphics/animation_shell.h"
+#include "src/sound/sound_ids.h"
 
 // A button with an "off" and an "on" picture that reports its click six frames late, so that the picture
 // and the sound play out first.
@@ -27,5 +28,16 @@ public:
 private:
     enum class State { Off, Pressing, Clicked };
 
+    void SetState(State state);
+    void Step();
+    void FollowPen();
+    void Show(std::string_view animation);
+    bool PenInside() const;
+
+    std::optional<AnimationShellObject> picture_;
+    Rect area_;
+    int clickSound_ = kNoSound;
     State state_ = State::Off;
+    int clickedFrames_ = 0;
+    bool insideAtLastMove_ = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 #include "src/text/font.h"
@@ -43,6 +44,9 @@ public:
     AnimationShellObject& Window() { return window_; }
 
 private:
+    // Answers the button that was clicked; the first one, when several were.
+    const oButtonObject* Ask(DialogText text, FontSize size, std::initializer_list<oButtonObject*> buttons);
+
     AnimationShellObject window_;
     oButtonObject yesButton_;
     oButtonObject noButton_;

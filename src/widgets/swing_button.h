@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "src/graphics/animation_shell.h"
+#include "src/widgets/lingering_press.h"
 
 // A hot spot of a room, unseen until its picture jumps up.
 class oSwingButtonObject {
@@ -28,7 +29,13 @@ public:
 private:
     enum class Motion { Hidden, Swinging, Shown, Raised, Lowered };
 
+    void StepSwing();
+
+    Rect area_;
+    LingeringPress press_;
     AnimationShellObject picture_;
     int eventId_ = 0;
     Motion mode_ = Motion::Hidden;
+    float swingAngle_ = 0;  // radians
+    int raisedFrames_ = 0;
 };

@@ -1,0 +1,63 @@
+#include "src/graphics/animation_shell_base.h"
+
+#include "platform/display/view.h"
+#include "src/common.h"
+
+namespace {
+
+Rect ViewOf(Screen screen) { return (screen == kMainScreen ? GX_GetViewport() : GXS_GetViewport()).logical; }
+
+}  // namespace
+
+void AnimationShellBaseObject::Init() {
+    slot_ = {slot_.screen};
+    playhead_ = {};
+}
+
+bool AnimationShellBaseObject::Load(std::string_view sheet) {
+    Init();
+    slot_ = slot_.screen == kMainScreen ? aniMaster.AddAnimation(sheet) : aniMaster.AddAnimationOBJ(sheet);
+    return Sheet() != nullptr;
+}
+
+void AnimationShellBaseObject::Position(Point2D at) { position_ = To16Bits(at); }
+
+void AnimationShellBaseObject::CenterX() {
+    Position({(ViewOf(slot_.screen).w - CurrentWidth()) >> 1, position_.y});
+}
+
+void AnimationShellBaseObject::CenterY() {
+    Position({position_.x, (ViewOf(slot_.screen).h - CurrentHeight()) >> 1});
+}
+
+int AnimationShellBaseObject::Find(std::string_view animation) const {
+    const SpriteSheet* sheet = Sheet();
+    return sheet ? sheet->names.Find(animation) : 0;
+}
+
+void AnimationShellBaseObject::Select(int animation) {
+    if (const SpriteSheet* sheet = Sheet()) playhead_.Select(*sheet, animation);
+}
+
+void AnimationShellBaseObject::Select(std::string_view animation) {
+    if (const SpriteSheet* sheet = Sheet()) playhead_.Select(*sheet, animation);
+}
+
+void AnimationShellBaseObject::Reset() {
+    if (const SpriteSheet* sheet = Sheet()) playhead_.Restart(*sheet);
+}
+
+int AnimationShellBaseObject::TotalAnimationTime() const {
+    if (Animation() == 0) return 0;
+    uint32_t total = 0;
+    for (const SpriteSheet::Frame& frame : Sheet()->Frames(Animation())) total += frame.duration;
+    return static_cast<int>(total);
+}
+
+int AnimationShellBaseObject::CurrentWidth() const { return playhead_.CellSize(Sheet()).x; }
+int AnimationShellBaseObject::CurrentHeight() const { return playhead_.CellSize(Sheet()).y; }
+
+void AnimationShellBaseObject::PlayAt(Point2D at, int alpha) {
+    Position(at);
+    Play(alpha);
+}

@@ -1,0 +1,73 @@
+#include "src/graphics/animation_swap.h"
+
+#include "src/common.h"
+#include "src/graphics/cell.h"
+#include "src/graphics/texture_block_manager.h"
+
+AnimationSwapObject::AnimationSwapObject(std::string_view sheet, Point2D at) : position(at) { Load(sheet); }
+
+void AnimationSwapObject::Load(std::string_view name) {
+    sheet_ = SpriteSheet::Load(name, SpriteSheet::Kind::Talking);
+    playhead_ = {};
+    Select(1);
+}
+
+int AnimationSwapObject::Find(std::string_view animation) const {
+    return sheet_ ? sheet_->names.Find(animation) : 0;
+}
+
+void AnimationSwapObject::Select(int animation) {
+    if (sheet_) playhead_.Select(*sheet_, animation);
+}
+
+int AnimationSwapObject::Select(std::string_view animation) {
+    return sheet_ ? playhead_.Select(*sheet_, animation) : 0;
+}
+
+std::string_view AnimationSwapObject::AnimationName() const {
+    return sheet_ ? sheet_->names.Name(Animation()) : std::string_view();
+}
+
+Point2D AnimationSwapObject::CurrentSize() const { return playhead_.CellSize(Sheet()); }
+
+bool AnimationSwapObject::IsMouthClosed(int animation) const {
+    return sheet_ && sheet_->names.Name(animation).starts_with('*');
+}
+
+bool AnimationSwapObject::IsKuchiSide() const { return IsMouthClosed(1); }
+
+void AnimationSwapObject::SetNoTalkAnimation() {
+    if (IsMouthClosed(Animation() - 1)) Select(Animation() - 1);
+}
+
+std::optional<Point2D> AnimationSwapObject::GetVariablePos(std::string_view name) const {
+    if (!sheet_) return std::nullopt;
+    for (const SpriteSheet::Variable& variable : sheet_->variables) {
+        if (variable.name == name) return variable.position;
+    }
+    return std::nullopt;
+}
+
+Point2D AnimationSwapObject::DrawingPosition() const { return To16Bits(position) + To16Bits(offset); }
+
+const SpriteSheet* AnimationSwapObject::SheetToPlay() const { return Animation() != 0 ? Sheet() : nullptr; }
+
+void AnimationSwapObject::Play(int alpha) {
+    playhead_.Play(SheetToPlay(), [&](MainCell cell) { cell.DrawIndex(DrawingPosition(), alpha); });
+}
+
+void AnimationSwapObject::PlayMirror(int alpha) {
+    tBlockManager.spriteMirror = true;
+    Play(alpha);
+    tBlockManager.spriteMirror = false;
+}
+
+void AnimationSwapObject::PlayRotate(Angle angle) {
+    playhead_.Play(SheetToPlay(),
+                   [&](MainCell cell) { cell.DrawIndexRotate(DrawingPosition(), angle, kOpaque); });
+}
+
+void AnimationSwapObject::PlayScale(float scale) {
+    playhead_.Play(SheetToPlay(),
+                   [&](MainCell cell) { cell.DrawIndexScale(DrawingPosition(), scale, kOpaque); });
+}
