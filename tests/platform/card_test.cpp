@@ -1,30 +1,13 @@
 #include "platform/files/card.h"
 
-#include <sys/resource.h>
-
 #include <csignal>
 
+#include "tests/fixtures/full_disk.h"
 #include "tests/platform/platform_test.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// While it lives, no file can grow beyond `bytes`: a write there raises SIGXFSZ, and fails if that is
-// ignored.
-class FullDisk {
-public:
-    FullDisk(rlim_t bytes, void (*onSignal)(int)) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit limit = {bytes, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        std::signal(SIGXFSZ, onSignal);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
-
-private:
-    rlimit before_{};
-};
 
 class CardTest : public PlatformTest {
 protected:
