@@ -76,4 +76,23 @@ TEST_F(ProgramTest, RefusesABadReplayBeforePlayingAnyOfIt) {
     EXPECT_FALSE(exists(directory / "early.png"));
 }
 
+TEST_F(ProgramTest, SaysWhatToDoWithoutADisplay) { ExpectRefusal(Run(""), "--headless"); }
+
+TEST_F(ProgramTest, PlaysTheSampleHeadless) {
+    ASSERT_EQ(Replay("wait 60\nshot before.png\nresume\nshot after.png", "--size 320x568 --seed 1"), 0)
+        << errors;
+    EXPECT_EQ(errors, "");
+    EXPECT_TRUE(is_directory(directory / "home/diptych"));
+
+    const std::string file = ReadTextFile(directory / "before.png");
+    const png::Picture shot = png::Decode(std::vector<uint8_t>(file.begin(), file.end())).value();
+    EXPECT_EQ(shot.width, 320);
+    EXPECT_EQ(shot.height, 568);
+    const auto isLit = [](uint8_t channel) { return channel > 0; };
+    EXPECT_GT(std::ranges::count_if(shot.rgba, isLit), shot.width * shot.height) << "all black";
+    EXPECT_TRUE(ReadTextFile(directory / "after.png") == file);
+
+    ExpectRefusal(Replay("shot nowhere/shot.png"), "replay:1: cannot write");
+}
+
 }  // namespace
