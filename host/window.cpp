@@ -9,11 +9,6 @@
 
 #include "host/player_error.h"
 
-#ifdef __SANITIZE_ADDRESS__
-// Keeps the GL driver loaded to the end. Once it is unloaded, the leak check reports what its statics held.
-extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
-#endif
-
 namespace {
 
 // Both screens, pixel for pixel.

@@ -33,13 +33,7 @@ void Post(std::function<void()> job) {
     framesEnded = 0;
 }
 
-void PostGameMain() {
-#ifdef HAS_GAME_MAIN
-    Post(RealGameMain);
-#else
-    StopTest("This build has no GameMain.");
-#endif
-}
+void PostGameMain() { Post(RealGameMain); }
 
 bool Busy() { return currentJob != nullptr; }
 

@@ -6,6 +6,7 @@
 
 #include "host/window.h"
 #include "platform/bridges/java.h"
+#include "src/system.h"
 #include "tests/harness/build_directory.h"
 #include "tests/harness/engine_watch.h"
 #include "tests/harness/game_jobs.h"
@@ -14,9 +15,6 @@
 #include "tests/harness/stop_test.h"
 #include "tests/harness/temporary_directory.h"
 #include "tools/script/assembler.h"
-#ifdef HAS_SYSTEM
-#include "src/system.h"
-#endif
 
 namespace fs = std::filesystem;
 
@@ -126,11 +124,7 @@ Harness::Harness(const HarnessOptions& options) {
     }
     state_ = std::make_unique<State>(options);
     state_->AsActivity([&] { Activity().SetViewSize(options.window); });
-#ifdef HAS_SYSTEM
     if (options.boot) Run([] { systemDS.Init(); });
-#else
-    if (options.boot) StopTest("This build has no systemDS: pass boot = false.");
-#endif
     srand48(kSeed);
 }
 
