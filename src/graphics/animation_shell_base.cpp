@@ -5,7 +5,11 @@
 
 namespace {
 
-Rect ViewOf(Screen screen) { return (screen == kMainScreen ? GX_GetViewport() : GXS_GetViewport()).logical; }
+// The whole frame, of which the window may show less or more.
+Point2D FrameSize(Screen screen) {
+    const ViewParameters view = GX_GetViewport(GX_GetViewOf(screen)).parameters;
+    return {view.wideWidth, view.midHeight};
+}
 
 }  // namespace
 
@@ -23,11 +27,11 @@ bool AnimationShellBaseObject::Load(std::string_view sheet) {
 void AnimationShellBaseObject::Position(Point2D at) { position_ = To16Bits(at); }
 
 void AnimationShellBaseObject::CenterX() {
-    Position({(ViewOf(slot_.screen).w - CurrentWidth()) >> 1, position_.y});
+    Position({(FrameSize(slot_.screen).x - CurrentWidth()) >> 1, position_.y});
 }
 
 void AnimationShellBaseObject::CenterY() {
-    Position({position_.x, (ViewOf(slot_.screen).h - CurrentHeight()) >> 1});
+    Position({position_.x, (FrameSize(slot_.screen).y - CurrentHeight()) >> 1});
 }
 
 int AnimationShellBaseObject::Find(std::string_view animation) const {

@@ -22,7 +22,7 @@ public:
     // The cell's top-left corner; for the scaled and rotated forms of the main screen, its centre.
     void Position(Point2D at);
     Point2D Position() const { return position_; }
-    // Centre the cell in the screen's view.
+    // Centre the cell in the screen's frame.
     void CenterX();
     void CenterY();
 
