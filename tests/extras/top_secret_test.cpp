@@ -51,7 +51,8 @@ TEST_F(TopSecret, AnItemUnlocksAtExactlyItsCost) {
             game.Tap(gallery.secondItem);
             game.Frames(1);
             game.Screenshot(Format("top_secret_%d_%d", static_cast<int>(gallery.mode), points));
-            EXPECT_EQ(game.Background(kSubScreen), points < gallery.cost ? "/bg/lock_bg.png" : gallery.picture);
+            EXPECT_EQ(game.Background(kSubScreen),
+                      points < gallery.cost ? "/bg/lock_bg.png" : gallery.picture);
 
             game.Key(KEY_B);
             game.Finish();

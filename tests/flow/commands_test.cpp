@@ -220,6 +220,15 @@ TEST_F(CommandsTest, CreateQuestionTakesTheRestOfTheScript) {
     EXPECT_EQ(target_.calls, "coin 1 2 0, hints 3");
 }
 
+TEST_F(CommandsTest, ASecondCreateQuestionReplacesThePuzzle) {
+    const std::string puzzle = "CreateQuestion \"free button\"\nAddHints 3\n";
+    Run(puzzle + puzzle);
+    EXPECT_NE(qCurrentQuestion, nullptr);
+    Run(puzzle + "CreateQuestion Shape\nAddHints 3");
+    EXPECT_EQ(qCurrentQuestion, nullptr);
+    EXPECT_EQ(target_.calls, "");
+}
+
 TEST_F(CommandsTest, MovieCuesFillTheirListsAndNoMore) {
     Run("FadeBGMWait 1 2 3\nloop 20\nPlayBGMWait 4 5 6 7\nSetSubTitle 8 1.5 2.0\nend\nPlayMovieSound 9 10");
     const MovieCues& cues = moviePlayer.Cues();

@@ -93,7 +93,8 @@ TEST_F(PuzzleFramework, AWrongButtonEndsTheAttemptAtOnce) {
 }
 
 TEST_F(PuzzleFramework, AScriptThatMakesNoPuzzleCountsAsLater) {
-    for (const char* script : {"", "CreateQuestion Shape\nAddHints 3", "CreateQuestion Nonsense\nAddHints 3"}) {
+    for (const char* script :
+         {"", "CreateQuestion Shape\nAddHints 3", "CreateQuestion Nonsense\nAddHints 3"}) {
         game.WriteScript("/script/qscript/q24_param.gds", script);
         systemData->GameMode = Mode::Question;
         systemData->nextGameMode = Mode::Event;

@@ -27,6 +27,7 @@ TEST_P(SamplePuzzle, HasItsTextsAndIsSolvedByTouch) {
     EXPECT_TRUE(systemData->Puzzle(id).Solved());
 }
 
-INSTANTIATE_TEST_SUITE_P(All, SamplePuzzle, testing::ValuesIn(SampleIds()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(All, SamplePuzzle, testing::ValuesIn(SampleIds()),
+                         testing::PrintToStringParamName());
 
 }  // namespace

@@ -150,6 +150,17 @@ TEST_F(ScriptTest, AnInnerScriptLeavesTheOuterRunAlone) {
     EXPECT_EQ(Run("loop 2; LoadBabaData; AddHint 1; end; if TRUE; ExitScript; end; AddHint 2"), "001001");
 }
 
+TEST_F(ScriptTest, AHandOverRunsToTheEndOfAStreamWithoutEnd) {
+    Tracer first;
+    auto second = std::make_unique<Tracer>();
+    const std::string& trace = second->trace;
+    const std::unique_ptr<MasterObject> owner = std::move(second);
+    const Stream stream = Stream().Say(1).Then(T().Command("ExitScript")).Say(2);
+    ScriptRun(stream.bytes, first).HandOver(owner);
+    EXPECT_EQ(first.trace, "");
+    EXPECT_EQ(trace, "12");
+}
+
 TEST_F(ScriptTest, NestingHasALimit) {
     TokenStream conditions;
     for (int i = 0; i < 80000; ++i) conditions.Command("IF");
