@@ -4,7 +4,7 @@
 #include "src/flow/commands/handler.h"
 #include "src/graphics/object_manager.h"
 
-// Text windows. K names the speaker. R and L tell on which side he stands, so they choose the other frame.
+// Text windows. K names the speaker. R chooses the left frame, L the right one and M the central one.
 
 constexpr Handler SCRIPT_CMD_TextWindowK = ForwardLive<&MasterObject::TextWindow>;
 constexpr Handler SCRIPT_CMD_SetTextWindowLeft = ForwardLive<&MasterObject::SetTextWindowLeft>;
