@@ -108,6 +108,15 @@ TEST(Harness, DrawsTheSameAfterALostContext) {
     EXPECT_TRUE(game.Draw() == before);
 }
 
+TEST(Harness, StartsTheGameAsItShips) {
+    Harness game({.data = HarnessOptions::Data::Shipped, .boot = false});
+    game.MayLack("");  // whether the sample is complete is for the screens' tests
+    game.StartGame();
+    game.WaitUntil([&] { return !game.Background().empty(); });
+    game.WaitForFadeIn();
+    EXPECT_TRUE(game.Running());
+}
+
 TEST(PackageMirror, LeavesTheOriginalAlone) {
     const TemporaryDirectory directory;
     PackageMirror original(directory / "original", {});
