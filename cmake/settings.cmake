@@ -11,4 +11,9 @@ set(DIPTYCH_STORE_KEY ${blank_store_key} CACHE STRING "The store's public key, o
 set(DIPTYCH_STORE_SALT "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20" CACHE STRING
     "The store download's salt, twenty bytes")
 
+foreach(edition ja en es fr it de ko us)
+    string(TOUPPER ${edition} suffix)
+    set(DIPTYCH_SITE_URL_${suffix} https://www.example.com/game/${edition}/ CACHE STRING "The game's web page (${edition})")
+endforeach()
+
 configure_file(platform/settings.h.in generated/platform/settings.h)

@@ -15,12 +15,6 @@
 
 namespace {
 
-struct Locale {
-    std::string_view language;
-    std::string_view regionWithLanguage;
-    std::string_view regionAlone;
-};
-
 // By Language.
 constexpr std::array<Locale, kLanguageCount> kLocales = {{
     {"ja", "JP", "JP"},
@@ -93,7 +87,7 @@ bool OpenCandidate(FSFile* file, std::initializer_list<std::string_view> pieces)
 }
 
 bool OpenLocalized(FSFile* file, std::string_view path) {
-    const Locale& locale = kLocales[OS_GetLanguage()];
+    const Locale& locale = FS_GetLocale();
     FS_InitFile(file);
     if (path.empty()) return false;
     return OpenCandidate(file, {"data-", locale.language, "-", locale.regionWithLanguage, path}) ||
@@ -109,6 +103,8 @@ int ReadPackEntry(FSFile* file, std::span<uint8_t> buffer) {
 }
 
 }  // namespace
+
+const Locale& FS_GetLocale() { return kLocales[OS_GetLanguage()]; }
 
 void FS_InitFile(FSFile* file) { *file = FSFile(); }
 

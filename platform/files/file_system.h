@@ -10,6 +10,14 @@
 #include "platform/fixed_text.h"
 #include "platform/scramble.h"
 
+// The codes that stand for the current language in file names.
+struct Locale {
+    std::string_view language;
+    std::string_view regionWithLanguage;
+    std::string_view regionAlone;
+};
+const Locale& FS_GetLocale();
+
 // An open file. It holds no handle, so nothing leaks when it is dropped.
 struct FSFile {
     int length = 0;

@@ -13,8 +13,6 @@ constexpr CharCode kKatakanaMiddleDot = 0xE383BB;
 constexpr CharCode kMiddleDot = 0xC2B7;
 constexpr Point2D kDotCenter = {10, 10};
 
-bool IsChinese() { return OS_GetLanguage() == kChineseMainland || OS_GetLanguage() == kChineseTaiwan; }
-
 }  // namespace
 
 FontObject font;

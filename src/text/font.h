@@ -58,6 +58,7 @@ struct Typing {
 };
 
 inline bool IsJapanese() { return OS_GetLanguage() == kJapanese; }
+inline bool IsChinese() { return OS_GetLanguage() == kChineseMainland || OS_GetLanguage() == kChineseTaiwan; }
 
 class FontObject {
 public:
