@@ -2,15 +2,8 @@
 
 #include "src/common.h"
 
-namespace {
-
-// Only a new figure is raised; later moves are taken as they stand.
-constexpr Point2D kRise = {0, 52};
-
-}  // namespace
-
 void SubSpriteHost::AddSubSprite(Point2D at, Text sheet, Text animation) {
-    if (auto* added = subSprites_.Add(To16Bits(at) - kRise, sheet, animation)) objSubManager->Add(added);
+    if (auto* added = subSprites_.Add(To16Bits(at), sheet, animation)) objSubManager->Add(added);
 }
 
 void SubSpriteHost::SetSubSpriteAnimation(int sprite, Text animation) {

@@ -1,5 +1,6 @@
 #include "src/core.h"
 #include "src/flow/runners.h"
+#include "src/story/event/event_screen.h"
 
 namespace {
 
@@ -7,7 +8,7 @@ namespace {
 void IntroduceOnce(int event, int seenFlag) {
     if (systemData->BitFlag(seenFlag)) return;
     systemData->SetCurrentEvent(event);
-    // JOIN RunScreen<EventScreenObject>();
+    RunScreen<EventScreenObject>();
 }
 
 // A side story that reaches its goal asks for its closing event.

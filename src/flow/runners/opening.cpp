@@ -1,5 +1,6 @@
 #include "src/core.h"
 #include "src/flow/runners.h"
+#include "src/story/event/event_screen.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void DoStaffRoll() {
     overlayLayer->SetType(kOverlayStaffRoll);
     // JOIN RunScreen<StaffRollObject>();
     systemData->SetCurrentEvent(kEventEpilogue);
-    // JOIN RunScreen<EventScreenObject>();
+    RunScreen<EventScreenObject>();
     systemData->saveIndex.Init();
 }
 

@@ -1,6 +1,7 @@
 #include "src/core.h"
 #include "src/flow/main_loop.h"
 #include "src/flow/runners.h"
+#include "src/story/event/event_screen.h"
 
 void DoRoom() {
     RunScript(Format("/script/rooms/room%i_in.gds", systemData->currentRoom));
@@ -13,7 +14,7 @@ void DoRoom() {
 
 void DoEvent() {
     overlayLayer->SetType(systemData->currentEvent == kEventResume ? kOverlayResumeEvent : kOverlayEvent);
-    // JOIN RunScreen<EventScreenObject>();
+    RunScreen<EventScreenObject>();
     if (systemData->currentEvent == kEventTopSecret) systemData->GameMode = Mode::TopSecretTopMode;
 }
 

@@ -4,6 +4,9 @@
 
 namespace {
 
+// Only a new figure is raised; later moves are taken as they stand.
+constexpr Point2D kSubSpriteRise = {0, 52};
+
 std::optional<AnimationShellObject> LoadNamePlate(std::string_view sheet) {
     constexpr size_t kExtensionLength = std::string_view(".spr").size();
     if (sheet.size() < kExtensionLength) return std::nullopt;
@@ -35,6 +38,10 @@ void EventCast::AddSpriteChild(Point2D at, Text sheet, Text animation, int paren
     child.mirror = leader->mirror;
     child.fadeLevel = leader->fadeLevel;
     child.SetPositionVariable(child.mirror ? "flip" : "pos", To16Bits(leader->Position()));
+}
+
+void EventCast::AddSubSprite(Point2D at, Text sheet, Text animation) {
+    SubSpriteHost::AddSubSprite(To16Bits(at) - kSubSpriteRise, sheet, animation);
 }
 
 oSpriteObject* EventCast::Sprite(int sprite) {

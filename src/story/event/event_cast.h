@@ -15,6 +15,7 @@ public:
     void AddSprite(Point2D at, Text sheet, Text animation) override;
     // A child speaks in its parent's place, and shares its fades and its flip.
     void AddSpriteChild(Point2D at, Text sheet, Text animation, int parent) override;
+    void AddSubSprite(Point2D at, Text sheet, Text animation) override;
 
     void SetSpriteAnimation(int sprite, Text animation) override;
     void SetSpriteAnimationChild(int sprite, Text animation) override;

@@ -30,7 +30,8 @@ FixedText<kTextSize> TextWithName(std::string_view path, std::string_view name) 
 }
 
 // In the open window.
-void ShowWithPicture(RewardWindow& window, int offsetY, std::string_view path, AnimationShellObject& picture) {
+void ShowWithPicture(RewardWindow& window, int offsetY, std::string_view path,
+                     AnimationShellObject& picture) {
     picture.Position(Lowered(kPictureAt, offsetY));
     window.Write(ReadText(path), kRowBelowPicture + offsetY);
     window.Dismiss(Lowered(kCursorAt, offsetY), [&] { picture.Play(); });
@@ -72,7 +73,8 @@ void GiveItem(RewardWindow& window, int offsetY, int item) {
 
     window.Open(offsetY);
     systemData->AddItem(item);
-    window.Write(TextWithName("/stext/sys_300.txt", ReadPrizeName("/stext/p_%i.txt", item)), kRowBelowPicture);
+    window.Write(TextWithName("/stext/sys_300.txt", ReadPrizeName("/stext/p_%i.txt", item)),
+                 kRowBelowPicture);
     window.Dismiss(kCursorAt, [&] { prizeSprite.Play(); });
 }
 

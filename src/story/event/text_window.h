@@ -52,6 +52,6 @@ private:
     // While a text prints.
     std::string_view rest_;
     std::string_view afterWord_;  // what follows the word that was measured last
-    Point2D next_;  // where the next character goes
+    Point2D next_;                // where the next character goes
     bool skip_ = false;
 };
