@@ -2,6 +2,7 @@
 #include "platform/files/file_system.h"
 #include "platform/game_thread.h"
 #include "src/core.h"
+#include "src/extras/account/account.h"
 #include "src/flow/commands/command_table.h"
 #include "src/graphics/object_manager.h"
 #include "src/graphics/touch_effect.h"
@@ -50,7 +51,7 @@ void CreateGameState() {
 void SystemObject::Init() {
     FrameClock = 0;
     StartPlatform();
-    // JOIN oK7IDObject::Init();
+    oK7IDObject::Init();
     FS_Init(0);
     InitBackupMemory();
     SetupScriptCommands();

@@ -87,3 +87,5 @@ void SaveHeader::ResetFile(int slot) {
     playerNames[slot] = kEmptySlotName;
     clearedMarks[slot] = false;
 }
+
+bool SaveHeader::NoSaves() const { return std::count(used.begin(), used.begin() + kPlayerSlots, true) == 0; }

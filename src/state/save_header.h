@@ -34,6 +34,8 @@ struct SaveHeader {
     void Load(std::span<const uint8_t> block);
     // Lists the slot as empty.
     void ResetFile(int slot);
+    // No player slot holds a game.
+    bool NoSaves() const;
 
     bool badChecksum = false;  // of the last Load
     FixedText<16> signature;

@@ -131,10 +131,6 @@ bool SRAMIndexObject::DropDamagedSlots() {
     return dropped;
 }
 
-bool SRAMIndexObject::NoSaves() const {
-    return std::count(used.begin(), used.begin() + kPlayerSlots, true) == 0;
-}
-
 void SRAMIndexObject::SetCSlot(int slot) {
     if (IsSaveSlot(slot) || slot == kNoSlot) cSlot = static_cast<uint8_t>(slot);
 }

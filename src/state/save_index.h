@@ -30,7 +30,6 @@ public:
     // Drops whatever is damaged from the index in memory; true when nothing was. Resets the game state.
     bool CheckCRC();
 
-    bool NoSaves() const;
     void SetCSlot(int slot);
     void SetInfo(int slot, int value);
     void SetUsed(int slot, bool on);

@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "src/state/save_header.h"
 #include "src/widgets/button.h"
+#include "src/widgets/slot_list.h"
 
 // The list of the three save slots. Its owner runs the loop.
 class SaveScreenObject {
@@ -21,12 +21,8 @@ public:
     bool showBack = true;
 
 private:
-    void DrawSlot(int slot);
-    void drawMiniNum(Point2D at, int value, int digits, bool leadingZeros);
-
-    AnimationShellObject numbers_;
+    SlotFigures figures_;
     AnimationShellObject slotMark_;
-    std::array<AnimationShellObject, kPlayerSlots> autoIcons_;
     std::array<oButtonObject, kPlayerSlots> slotButtons_;
 };
 
