@@ -1,12 +1,16 @@
 #include "src/flow/reset.h"
 
+#include "platform/files/data_pack.h"
 #include "src/core.h"
+#include "src/extras/options/language.h"
 #include "src/flow/main_loop.h"
 #include "src/flow/notices.h"
 #include "src/flow/runners.h"
+#include "src/story/title/name_entry.h"
 
 namespace {
 
+constexpr int kLanguageNotChosen = 0;
 constexpr int kOpeningPuzzleCarots = 10;
 constexpr int kOpeningPuzzleItem = 24;
 constexpr int kMoviePrologue = 17;
@@ -30,7 +34,7 @@ void ClearForReset() {
 }
 
 void ApplyLanguage() {
-    // JOIN when saveIndex.language is 0, the language window in its first-run form
+    if (systemData->saveIndex.language == kLanguageNotChosen) oLanguageObject().DoSelect(/*firstRun=*/true);
     OS_SetLanguage(systemData->saveIndex.language);
     G2D_LoadFont();
     SND_LoadFile();
@@ -68,7 +72,10 @@ bool TitleLeadsToOpening() {
     for (;;) {
         DoTitle();
         if (systemData->GameMode == Mode::SecretMenu && !PlayBonusModes()) return false;
-        if (systemData->GameMode == Mode::Title) continue;
+        if (systemData->GameMode == Mode::Title) {
+            if (!FS_OpenPackFile()) DoStartupStage();  // a repair has deleted it
+            continue;
+        }
         if (systemData->GameMode == Mode::Reset || systemData->loadedGameAtStart) return true;
         ContinueGame();
         return false;
@@ -87,7 +94,7 @@ bool SetUpNewGame() {
     video.WaitVSync(kFramesBeforeNameEntry);
     systemData->Init();
     do {
-        // JOIN RunScreen<NameEntryObject>();
+        RunScreen<NameEntryObject>();
         if (systemData->GameMode == Mode::Title) {
             systemData->playerName.clear();
             return false;

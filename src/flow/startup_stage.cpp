@@ -3,6 +3,7 @@
 #include "platform/files/data_pack.h"
 #include "platform/settings.h"
 #include "src/core.h"
+#include "src/extras/download/download.h"
 #include "src/flow/reset.h"
 #include "src/widgets/dialog.h"
 
@@ -40,7 +41,6 @@ bool DoStartupStage() {
     WaitForPermission();
     if (FS_OpenPackFile()) return true;
 
-    // JOIN if (!oDownloadObject().DoDownloadExpansion(settings::kStoreKey, settings::kStoreSalt))
-    // UI_ExitApp();
+    if (!oDownloadObject().DoDownloadExpansion(settings::kStoreKey, settings::kStoreSalt)) UI_ExitApp();
     return FS_OpenPackFile();
 }

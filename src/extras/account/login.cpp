@@ -95,7 +95,7 @@ void oK7IDObject::Init() {
 
 // A failed step does not end the login: a device that is offline still offers what it knew before.
 bool oK7IDObject::DoLogin(bool show) {
-    if (OS_GetLanguage() == kChineseMainland || OS_GetLanguage() == kChineseTaiwan) {
+    if (IsChinese()) {
         systemData->accountLoggedIn = false;
         return false;
     }

@@ -4,6 +4,7 @@
 #include "src/flow/main_loop.h"
 #include "src/flow/notices.h"
 #include "src/flow/runners.h"
+#include "src/story/title/name_entry.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void DoSecretCode() {
     if (systemData->EventViewed(kEventTopSecret)) {
         systemData->StartEvent(kEventTopSecret);
     } else {
-        // JOIN RunScreen<NameEntryObject>();
+        RunScreen<NameEntryObject>();
         if (LeftSecretCode()) return;
     }
 

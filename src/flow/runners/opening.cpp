@@ -1,6 +1,9 @@
 #include "src/core.h"
 #include "src/flow/runners.h"
 #include "src/story/event/event_screen.h"
+#include "src/story/title/game_select.h"
+#include "src/story/title/name_entry.h"
+#include "src/story/title/title_screen.h"
 
 namespace {
 
@@ -37,17 +40,17 @@ void DoLogo() {
 
 void DoTitle() {
     overlayLayer->SetType(kOverlayTitle);
-    // JOIN RunScreen<GameSelectObject>();
+    RunScreen<GameSelectObject>();
 }
 
 void DoTitle2() {
-    // JOIN RunScreen<TitleScreenObject>();
+    RunScreen<TitleScreenObject>();
     video.WaitVSync(kFramesAfterTitle);
     GoOnToNextMode();
 }
 
 void DoNameRegist() {
-    // JOIN RunScreen<NameEntryObject>();
+    RunScreen<NameEntryObject>();
     systemData->GameMode = Mode::ResetAfterNameEntry;
 }
 
