@@ -6,6 +6,7 @@
 #include "src/core.h"
 #include "src/flow/main_loop.h"
 #include "tests/harness/harness.h"
+#include "tests/harness/text_file.h"
 
 struct EventTest : testing::Test {
     static constexpr int kEvent = 400;  // none of the sample's
@@ -28,6 +29,14 @@ struct EventTest : testing::Test {
 
     void WriteText(int number, std::string_view text) {
         game.WriteFile(Format("/etext/e%i_t%i.txt", kEvent, number), text);
+    }
+
+    // Gives the test a sheet of this name, whatever the sample holds.
+    void WriteSheet(const std::string& name) {
+        for (const std::string extension : {".spr", ".png"}) {
+            game.WriteFile("/ani/" + name + extension,
+                           ReadTextFile(game.Package() / ("data/ani/prize" + extension)));
+        }
     }
 
     // Waits until a window shows this and wants a tap.

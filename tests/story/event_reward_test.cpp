@@ -11,6 +11,7 @@ constexpr Point2D kRightButton = {500, 360};
 
 struct EventReward : EventTest {
     EventReward() {
+        for (const char* picture : {"dogi_1", "jicon", "f_21"}) WriteSheet(picture);
         game.WriteFile("/htext/i_21.txt", "Reed basket");
         game.WriteFile("/storytext/it_2.txt", "The silent bell");
     }
@@ -35,6 +36,8 @@ TEST_F(EventReward, EachRewardIsGivenAndAnnounced) {
     PlayInScene("DoPrizeScreen 2\nDoDogItemScreen 1\nDoJigsawScreen 20\nDoHukamaruAddScreen 2");
     Dismiss("You got the tide table!", "reward_item");
     EXPECT_TRUE(systemData->CheckItem(2));
+    Await("robot dog");
+    EXPECT_THAT(game.Sprites("/ani/dogi_1.png"), testing::ElementsAre(Rect{354, 242, 60, 60}));
     Dismiss("robot dog", "reward_dog");
     EXPECT_TRUE(systemData->FindDogPart(1) && systemData->newDogMark);
     Dismiss("jigsaw piece", "reward_jigsaw");
@@ -90,7 +93,8 @@ TEST_F(EventReward, FurnitureGoesWhereThePlayerSaysOrWhereThereIsRoom) {
 
 TEST_F(EventReward, TheKeeperGivesTheCurrentPuzzlesRewardsInOrder) {
     game.WriteScript("/script/keeper/babascript.gds", "SetBabaParam 23 1 2 3\nSetBabaParam 24 -1 1 5");
-    for (int number = 1; number <= kMainPuzzles; ++number) systemData->Puzzle(PuzzleOrder(number)).SetSolved();
+    for (int number = 1; number <= kMainPuzzles; ++number)
+        systemData->Puzzle(PuzzleOrder(number)).SetSolved();
     systemData->SetCurrentQuestion(24);
     PlayInScene("LoadBabaData");
     Dismiss("jigsaw piece");

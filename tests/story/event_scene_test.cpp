@@ -183,6 +183,8 @@ TEST_F(EventScene, AMovieScriptRunsAndMayNotRunForEver) {
 }
 
 TEST_F(EventScene, TheMapBannerStaysUntilItIsCleared) {
+    WriteSheet("map_place");
+    WriteSheet("map_purpose");
     game.WriteFile("/storytext/map99.txt", "The quay");
     game.WriteFile("/storytext/mt_99.txt", "Find the ferryman.");
     WriteText(0, "Look up.");
@@ -202,10 +204,11 @@ TEST_F(EventScene, EveryPlaceAndEveryVillagerIsThere) {
     const char* cast[] = {"tamo", "pia", "hob", "nan", "wren", "keeper", "keeper", "tamo"};
     WriteText(0, "&SetAni 1 *happy&What a fine day for it!");
     for (int place = 1; place <= 8; ++place) {
-        Play(std::string(Format<512>("LoadBG ebg_%i.bgx 3\nLoadSubBG ebg_%i_sub.bgx 3\n"
-                                     "AddSprite 54 158 dovric.spr *think\nAddSprite 384 158 %s.spr *calm\n"
-                                     "SetSpriteFlip 1 true\nFadeIn\nTextWindowK 0 1\nFadeOut",
-                                     place, place, cast[place - 1])));
+        Play(
+            std::string(Format<512>("LoadBG ebg_%i.bgx 3\nLoadSubBG ebg_%i_sub.bgx 3\n"
+                                    "AddSprite 54 158 dovric.spr *think\nAddSprite 384 158 %s.spr *calm\n"
+                                    "SetSpriteFlip 1 true\nFadeIn\nTextWindowK 0 1\nFadeOut",
+                                    place, place, cast[place - 1])));
         Await("it!");
         EXPECT_THAT(game.Sprites(Format("/ani/%s_n.png", cast[place - 1])), SizeIs(1));
         Dismiss("it!", Format("event_place_%i", place));

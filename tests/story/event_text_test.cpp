@@ -47,7 +47,7 @@ struct EventText : EventTest {
 
 TEST_F(EventText, EveryUnitTakesAFrameButAColour) {
     const std::pair<std::string_view, int> cases[] = {
-        {"AbcZ", 3}, {"A#RZ", 1},    {"A\nZ", 2},      {"A@1Z", 2},
+        {"AbcZ", 3}, {"A#RZ", 1},   {"A\nZ", 2},     {"A@1Z", 2},
         {"A@?Z", 2}, {"A@W3Z", 32}, {"A@c\r\nZ", 2}, {"A&Other 1&Z", 2},
     };
     for (const auto& [text, frames] : cases) {
@@ -91,7 +91,8 @@ TEST_F(EventText, ATapShowsTheRestUpToAPause) {
 }
 
 TEST_F(EventText, WordsWrapAndColoursChange) {
-    Say("Measure twice, and then once more, for luck: #RQuays#X move.\nZ is where the tide turns, or so they say.");
+    Say("Measure twice, and then once more, for luck: #RQuays#X move.\nZ is where the tide turns, or so they "
+        "say.");
     Await("say.");
     const int top = GetUnderScreen(kMainScreen) - 132;
     EXPECT_EQ(Glyph("Q").x, 99);
