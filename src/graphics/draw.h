@@ -12,6 +12,7 @@ public:
     // From -16, black, to 16, white.
     void SetBrightness(int brightness);
     void SetSubBrightness(int brightness);
+    void SetBothBrightness(int brightness);
     int Brightness(Screen screen) const { return screen == kMainScreen ? mainBrightness_ : subBrightness_; }
 
     // Fades, `step` levels at a time. FadeIn, FadeOut and FadeInOnlySub prepare their frames, so only the

@@ -51,6 +51,11 @@ void DrawObject::SetSubBrightness(int brightness) {
     GXS_SetMasterBrightness(brightness);
 }
 
+void DrawObject::SetBothBrightness(int brightness) {
+    SetBrightness(brightness);
+    SetSubBrightness(brightness);
+}
+
 void DrawObject::StepMain(int levels) { SetBrightness(Stepped(mainBrightness_, levels)); }
 void DrawObject::StepSub(int levels) { SetSubBrightness(Stepped(subBrightness_, levels)); }
 

@@ -15,7 +15,36 @@ std::map<int, Solution>& Solutions() {
 
 bool InTutorial(Harness& game) { return game.Background().starts_with("/bg/puzzlet"); }
 
+// Off every button and piece.
+constexpr Point2D kAside = {70, 300};
+
+void TapUntil(Harness& game, const std::function<bool()>& done) {
+    game.WaitUntil([&] {
+        if (!done()) game.Tap(kAside);
+        return done();
+    });
+}
+
+bool FadingOut() { return draw.Brightness(kMainScreen) < 0; }
+
+// Taps until the main screen with this picture has been read.
+void PassScreen(Harness& game, std::string_view picture) {
+    game.WaitUntil([&] { return game.Background().starts_with(picture) && !FadingOut(); });
+    TapUntil(game, FadingOut);
+}
+
 }  // namespace
+
+void PassIntroduction(Harness& game) {
+    game.WaitUntil([&] { return game.Background(kSubScreen) == "/bg/q_alt_sub_bg.png"; });
+    PassScreen(game, "/bg/carot_bg");
+    game.WaitUntil([] { return overlayLayer->Type() != kOverlayPuzzleIntro; });
+}
+
+void PassCorrectResult(Harness& game) {
+    if (systemData->awardCarot) PassScreen(game, "/bg/carot_get_bg");
+    PassScreen(game, "/bg/qend_acorrect");
+}
 
 void StartPuzzle(Harness& game, int id) {
     systemData->GameMode = Mode::Question;

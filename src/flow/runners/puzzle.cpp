@@ -1,6 +1,8 @@
 #include "src/core.h"
 #include "src/flow/puzzle_kinds.h"
 #include "src/flow/runners.h"
+#include "src/puzzle/intro/question_intro.h"
+#include "src/puzzle/result/question_end.h"
 
 namespace {
 
@@ -18,10 +20,10 @@ void PlayUntilDone() {
     sound.SaveBGM();
     do {
         overlayLayer->SetType(kOverlayPuzzleIntro);
-        // JOIN RunScreen<QuestionIntroObject>();
+        RunScreen<QuestionIntroObject>();
         overlayLayer->SetType(systemData->InWeeklyPuzzle() ? kOverlayWeeklyPuzzle : kOverlayPuzzle);
         DoQuestion();
-        // JOIN if (!systemData->questionPassed) RunScreen<QuestionEndObject>();
+        if (!systemData->questionPassed) RunScreen<QuestionEndObject>();
     } while (systemData->questionRetry);
     systemData->tileStateSaved = false;
     systemData->forceTutorial = false;
