@@ -58,8 +58,9 @@ bool PenObject::InAreaNow(Rect area) const { return ::InArea(Position(), area); 
 bool PenObject::InAreaLast(Rect area) const { return ::InArea(last_, area); }
 
 void PenObject::SetMovementFlags() {
-    movement_ = {.movedUp = record_
-                                .y<last_.y, .movedLeft = record_.x<last_.x, .movedDown = record_.y> last_.y,
-                                   .movedRight = record_.x>
-                                    last_.x};
+    const Point2D moved = Position() - last_;
+    movement_.movedUp = moved.y < 0;
+    movement_.movedLeft = moved.x < 0;
+    movement_.movedDown = moved.y > 0;
+    movement_.movedRight = moved.x > 0;
 }
