@@ -37,3 +37,8 @@ void SubSpriteHost::SetSubSpriteTargetPosition(int sprite, Point2D target) {
 void SubSpriteHost::SetSubSpriteSpeed(int sprite, int speed) {
     if (auto* found = subSprites_.Find(sprite)) found->speed = speed;
 }
+
+void SubSpriteHost::ClearSubSprites() {
+    objSubManager->Reset();
+    subSprites_.clear();
+}

@@ -17,6 +17,9 @@ public:
     void SetSubSpriteTargetPosition(int sprite, Point2D target) override;
     void SetSubSpriteSpeed(int sprite, int speed) override;
 
+protected:
+    void ClearSubSprites();
+
 private:
     FixedVector<oSubSpriteObject, 8> subSprites_;
 };

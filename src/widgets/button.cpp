@@ -17,6 +17,12 @@ constexpr int kBlinkSwing = 15;
 
 }  // namespace
 
+std::optional<int> BlinkAlpha() {
+    const int swing = ToInt(kBlinkSwing * Sin(systemData->moveModeAngle));
+    if (swing == -kBlinkSwing) return std::nullopt;
+    return kBlinkMiddle + swing;
+}
+
 oButtonObject::oButtonObject(Screen screen) {
     if (screen != kMainScreen) picture_.emplace<AnimationShellOBJObject>();
 }
@@ -126,8 +132,7 @@ void oButtonObject::Draw() {
     if (toggle) {
         if (toggleOn) Picture().Play();
     } else if (blink) {
-        const int swing = ToInt(kBlinkSwing * Sin(systemData->moveModeAngle));
-        if (swing != -kBlinkSwing) Picture().Play(kBlinkMiddle + swing);
+        if (const auto alpha = BlinkAlpha()) Picture().Play(*alpha);
     } else {
         Picture().Play();
     }

@@ -82,6 +82,9 @@ private:
     std::optional<int> lastPressFrame_;
 };
 
+// How strongly everything that blinks is drawn just now; none at the faintest.
+std::optional<int> BlinkAlpha();
+
 // The index of the first of several buttons that was clicked.
 template <typename Buttons>
 std::optional<int> FirstClicked(Buttons& buttons) {

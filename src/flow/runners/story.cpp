@@ -1,7 +1,9 @@
 #include "src/core.h"
 #include "src/flow/main_loop.h"
 #include "src/flow/runners.h"
+#include "src/story/bag/main_menu.h"
 #include "src/story/event/event_screen.h"
+#include "src/story/room/room.h"
 
 void DoRoom() {
     RunScript(Format("/script/rooms/room%i_in.gds", systemData->currentRoom));
@@ -9,7 +11,7 @@ void DoRoom() {
     if (systemData->GameMode != Mode::Room) return;
 
     overlayLayer->SetType(kOverlayRoom);
-    // JOIN RunScreen<RoomObject>();
+    RunScreen<RoomObject>();
 }
 
 void DoEvent() {
@@ -21,5 +23,5 @@ void DoEvent() {
 void DoMainMenu() {
     // JOIN ResetJiten();
 
-    // JOIN RunScreen<MainMenuObject>();
+    RunScreen<MainMenuObject>();
 }

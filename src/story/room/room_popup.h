@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "src/graphics/animation_shell.h"
+#include "src/text/rubi.h"
+
+// The little window that tells what the player has examined or picked up.
+class RoomPopup {
+public:
+    RoomPopup();
+
+    // Each runs frames, over what `drawRoom` draws, until the player has tapped the window away.
+    using DrawRoom = std::function<void()>;
+    void DoTextObj(int picture, int text, const DrawRoom& drawRoom);
+    void DoHintCoinText(const DrawRoom& drawRoom);
+    void DoSecretCoinText(int charm, const DrawRoom& drawRoom);
+
+private:
+    void Show(int text, const DrawRoom& drawRoom);
+    void Fade(int alpha, int step, const DrawRoom& drawRoom);
+
+    AnimationShellObject window_;
+    AnimationShellObject picture_;
+    AnimationShellObject cursor_;
+    CRubi rubi_;
+};
