@@ -2,6 +2,7 @@
 
 #include "platform/files/data_pack.h"
 #include "src/core.h"
+#include "src/extras/index/wifi_jiten.h"
 #include "src/extras/options/language.h"
 #include "src/flow/main_loop.h"
 #include "src/flow/notices.h"
@@ -19,7 +20,7 @@ constexpr int kFramesBeforeNameEntry = 30;
 constexpr int kFramesAfterOpeningPuzzle = 60;
 
 void ClearForReset() {
-    // JOIN ResetWifiJiten();
+    ResetWifiJiten();
     while (input.ResetKeysHeld()) RunFrame();
 
     sound.StopSeq();

@@ -32,6 +32,7 @@ inline constexpr int kPuzzleOpening = 24;
 inline constexpr int kLastPuzzle = 254;
 
 inline constexpr int kFirstRoom = 1;
+inline constexpr int kRoomOfKeeper = 87;  // where missed puzzles are kept
 
 // The slot information of a game that was saved before its opening.
 inline constexpr int kSlotInfoBeforeOpening = 200;

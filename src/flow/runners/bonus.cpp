@@ -1,4 +1,6 @@
 #include "src/core.h"
+#include "src/extras/index/jiten.h"
+#include "src/extras/index/wifi_jiten.h"
 #include "src/extras/top_secret/gallery.h"
 #include "src/extras/top_secret/hub.h"
 #include "src/flow/main_loop.h"
@@ -22,8 +24,8 @@ bool LeftSecretCode() {
 
 void DoSecretMenu() {
     systemData->secretAutoSavePending = false;
-    // JOIN ResetWifiJiten(); ResetJiten();
-
+    ResetWifiJiten();
+    ResetJiten();
     // JOIN RunScreen<SecretMenuObject>();
 }
 

@@ -1,4 +1,8 @@
 #include "src/core.h"
+#include "src/extras/challenge/challenge_mode.h"
+#include "src/extras/challenge/keeper_mode.h"
+#include "src/extras/index/jiten.h"
+#include "src/extras/index/wifi_jiten.h"
 #include "src/flow/notices.h"
 #include "src/flow/runners.h"
 
@@ -13,9 +17,7 @@ void AutoSaveThenEnter(Mode next) {
 
 }  // namespace
 
-void DoJiten() {
-    // JOIN RunScreen<JitenObject>();
-}
+void DoJiten() { RunScreen<JitenObject>(); }
 
 void DoJitenQuestion() {
     DoQuestion(systemData->currentQuestion);
@@ -37,9 +39,7 @@ void DoBigJiten() {
     }
 }
 
-void DoWifiJiten() {
-    // JOIN RunScreen<WifiJitenObject>();
-}
+void DoWifiJiten() { RunScreen<WifiJitenObject>(); }
 
 void DoWifiPuzzle() {
     DoQuestion(systemData->currentQuestion);
@@ -48,11 +48,11 @@ void DoWifiPuzzle() {
 }
 
 void DoChallengeMode() {
-    // JOIN RunScreen<ChallengeModeObject>();
+    RunScreen<ChallengeModeObject>();
     if (systemData->GameMode == Mode::SecretMenu) AutoSaveThenEnter(Mode::SecretMenu);
 }
 
 void DoKeeperMode() {
     overlayLayer->SetType(kOverlayKeeper);
-    // JOIN RunScreen<KeeperModeObject>();
+    RunScreen<KeeperModeObject>();
 }

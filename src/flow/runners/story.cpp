@@ -1,4 +1,5 @@
 #include "src/core.h"
+#include "src/extras/index/jiten.h"
 #include "src/flow/main_loop.h"
 #include "src/flow/runners.h"
 #include "src/story/bag/main_menu.h"
@@ -21,7 +22,6 @@ void DoEvent() {
 }
 
 void DoMainMenu() {
-    // JOIN ResetJiten();
-
+    ResetJiten();
     RunScreen<MainMenuObject>();
 }

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "src/extras/extras_scene.h"
+#include "src/extras/index/puzzle_card.h"
+#include "src/extras/index/puzzle_titles.h"
+#include "src/extras/list/kinetic_list.h"
+#include "src/extras/list/list_window.h"
+#include "src/state/puzzle_numbers.h"
+
+// The index opens where it was left, so that it keeps its place over a replay. This makes it forget.
+void ResetJiten();
+
+// The puzzle index: every puzzle met so far, or only the favourites. A solved one can be played again.
+class JitenObject {
+public:
+    JitenObject();
+
+    void Do();
+
+private:
+    // One of the two tabs.
+    struct View {
+        View(std::string_view header, JitenObject& screen);
+
+        // Takes the numbered puzzles that pass the test, in the order of their numbers.
+        void Fill(bool (*listed)(int puzzle));
+        // 0 in an empty list.
+        int PuzzleInBand() const;
+
+        KineticList list;
+        FixedVector<int, kNumberedPuzzles> puzzles;
+        int remembered = 0;  // the puzzle on which it last came to rest
+    };
+
+    View& Shown();
+    void DrawAll();
+    void DrawRow(int puzzle, int y);
+
+    // True when the player leaves.
+    bool FollowInput();
+    void FollowTabs();
+    void OpenFavourites();
+    void FollowStars();
+    void FollowBand(int puzzle);
+    void SelectPuzzle(int puzzle);
+    bool CanPlay() const;
+    void Replay();
+
+    ExtrasScene scene_;
+    ListWindow window_;
+    PuzzleTitles titles_;
+    PuzzleCard card_;
+    View all_{"all", *this};
+    View favourites_{"favo", *this};
+
+    oButtonObject closeButton_;
+    oButtonObject playButton_;
+    oButtonObject allTab_;
+    oButtonObject favTab_;
+    FixedVector<oButtonObject, KineticList::kRows> favButtons_;
+    AnimationShellObject starSprite_{"jiten_btn.spr"};
+    AnimationShellObject listDigits_{"jiten_num.spr"};
+
+    int selection_ = 0;          // the puzzle in the band, moving or not; 0 for none
+    int lastCentre_ = -1;        // the same when a list last rested
+    bool favNeedsReset_ = true;  // the favourites next open at their first entry
+};

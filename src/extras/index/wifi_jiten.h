@@ -1,0 +1,37 @@
+#pragma once
+
+#include "src/extras/extras_scene.h"
+#include "src/extras/index/puzzle_titles.h"
+#include "src/extras/list/kinetic_list.h"
+#include "src/extras/list/list_window.h"
+#include "src/state/weekly_list.h"
+
+// Makes the weekly list forget the row on which it was left.
+void ResetWifiJiten();
+
+// The weekly puzzles with their dates. Any of them can be played.
+class WifiJitenObject {
+public:
+    WifiJitenObject();
+
+    void Do();
+
+private:
+    void DrawAll();
+    void DrawRow(const WeeklyList::Entry& entry, int y);
+    void DrawXO(int puzzle, Point2D at);
+
+    // True when the player leaves.
+    bool FollowInput();
+    void Select(int entry);
+    void Play();
+
+    ExtrasScene scene_;
+    ListWindow window_;
+    PuzzleTitles titles_;
+    KineticList list_{{}, [this] { DrawAll(); }};
+    oButtonObject playButton_;
+    oButtonObject closeButton_;
+    AnimationShellObject listDigits_{"jiten_num.spr"};
+    int selected_ = 0;  // a puzzle; 0 for none
+};

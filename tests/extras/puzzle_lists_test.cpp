@@ -1,0 +1,299 @@
+#include "src/core.h"
+#include "src/extras/index/jiten.h"
+#include "src/flow/main_loop.h"
+#include "src/state/puzzle_numbers.h"
+#include "tests/harness/harness.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr Point2D kPlay = {380, 530};
+constexpr Point2D kAllTab = {140, 105};
+constexpr Point2D kFavouritesTab = {240, 105};
+
+struct PuzzleLists : testing::Test {
+    PuzzleLists() { video.SetViewSize(); }
+
+    void Enter(Mode mode) {
+        systemData->GameMode = mode;
+        game.Start(MainLoop);
+        game.WaitForFadeIn();
+        game.Frames(10);
+    }
+
+    // Long enough for a list to count as resting under the pen, and then for it to scroll.
+    void Touch(Point2D at) {
+        game.Press(at);
+        game.Frames(5);
+        game.Release();
+        game.Frames(50);
+    }
+
+    void Leave() {
+        game.Key(KEY_B);
+        game.Finish();
+    }
+
+    // A game in the first slot, whose bonus modes save by themselves.
+    void SaveGame() {
+        game.Run([] { systemData->DoSave(0, false); });
+        systemData->saveIndex.SetCSlot(0);
+    }
+
+    void ReloadGame() {
+        game.Run([] {
+            systemData->Init();
+            EXPECT_TRUE(systemData->DoLoad(0));
+        });
+    }
+
+    Harness game;
+};
+
+// The numbers 121 to 129: three each of "Radio Check", "Marker Posts" and "The Crab's Climb".
+struct Index : PuzzleLists {
+    Index() {
+        for (int number = 121; number <= 129; ++number)
+            systemData->Puzzle(PuzzleOrder(number)).SetCompleted();
+    }
+
+    void TouchRow(int fromBand) { Touch({400, 310 + 50 * fromBand}); }
+    void TouchStar(int fromBand) { Touch({130, 310 + 50 * fromBand}); }
+    bool CardShows(int puzzle) {
+        return game.Background(kSubScreen, kBG2) == Format("/bg/jiten_q%i.png", puzzle).view();
+    }
+};
+
+TEST_F(Index, ReopensOnTheReplayedPuzzleUntilItIsReset) {
+    systemData->Puzzle(121).BuyHint(0);
+    systemData->Puzzle(121).BuyHint(2);
+    systemData->Puzzle(121).AddWrongAnswer();
+    systemData->SetQFav(58, true);
+    systemData->SetBitFlag(kFlagMissedPuzzles + 121);
+    game.WriteFile("/storytext/map87.txt", "With the keeper");
+    systemData->Puzzle(kPuzzleOpening).SetFound();
+    Enter(Mode::Jiten);
+    game.Screenshot("index_unsolved");
+    Touch(kPlay);
+    game.Key(KEY_A);
+    ASSERT_EQ(systemData->GameMode, Mode::Jiten) << "an unsolved puzzle cannot be replayed";
+
+    TouchRow(3);
+    game.Screenshot("index");
+    EXPECT_TRUE(CardShows(121));
+    EXPECT_TRUE(game.Shows("With the keeper"));
+    EXPECT_EQ(game.Sprites("/ani/jiten_hintbox.png").size(), 2u);
+    game.Tap(kPlay);
+    game.Finish();
+    EXPECT_EQ(systemData->GameMode, Mode::JitenQuestion);
+    EXPECT_EQ(systemData->nextGameMode, Mode::Jiten);
+    EXPECT_EQ(systemData->currentQuestion, 121);
+
+    Enter(Mode::Jiten);
+    EXPECT_TRUE(CardShows(121));
+    Leave();
+    EXPECT_EQ(systemData->GameMode, Mode::MainMenu);
+
+    ResetJiten();
+    Enter(Mode::Jiten);
+    EXPECT_TRUE(CardShows(kPuzzleOpening));
+    Leave();
+}
+
+TEST_F(Index, FavouritesKeepTheirPlaceUntilItsStarIsTakenOff) {
+    Enter(Mode::Jiten);
+    Touch(kFavouritesTab);
+    game.Screenshot("index_no_favourites");
+    EXPECT_EQ(game.Text(), "");
+    game.Key(KEY_A);
+    ASSERT_EQ(systemData->GameMode, Mode::Jiten);
+
+    Touch(kAllTab);
+    for (const int row : {1, 2, 3}) TouchStar(row);
+    Touch(kFavouritesTab);
+    EXPECT_TRUE(CardShows(58));
+    TouchRow(2);
+    game.Screenshot("index_favourites");
+    Touch(kAllTab);
+    EXPECT_TRUE(CardShows(122));
+    Touch(kFavouritesTab);
+    EXPECT_TRUE(CardShows(133));
+
+    Touch(kAllTab);
+    TouchStar(3);
+    Touch(kFavouritesTab);
+    EXPECT_TRUE(CardShows(58));
+
+    TouchRow(1);
+    game.Key(KEY_A);
+    game.Finish();
+    Enter(Mode::Jiten);
+    EXPECT_TRUE(CardShows(121));
+    EXPECT_THAT(game.Text(), Not(HasSubstr("Marker")));
+    Leave();
+}
+
+TEST_F(Index, AStarSetInTheBonusMenuIsSavedOnLeaving) {
+    SaveGame();
+    Enter(Mode::BigJiten);
+    TouchStar(0);
+    Leave();
+    EXPECT_EQ(systemData->GameMode, Mode::SecretMenu);
+
+    ReloadGame();
+    EXPECT_TRUE(systemData->QFav(122));
+    EXPECT_EQ(systemData->GameMode, Mode::Room);
+}
+
+TEST_F(Index, SurvivesWildScriptsAndSaves) {
+    game.WriteScript("/script/pcarot/pscript.gds", "SetQuestionCarot 256 1 2 3\nSetQuestionCarot -1 1 2 3");
+    game.WriteScript("/script/qinfo/qscript.gds", "SetQuestionInfo 2147483647 a b");
+    game.RemoveFile("/bg/jiten_q122.png");
+    game.MayLack("jiten_q");
+    systemData->qFav.bytes.fill(0xFF);
+    Enter(Mode::Jiten);
+    EXPECT_EQ(game.Background(kSubScreen, kBG2), "/bg/jiten_q00.png");
+
+    Touch(kFavouritesTab);
+    game.Drag({650, 140}, {650, 560});
+    game.Frames(10);
+    EXPECT_TRUE(CardShows(PuzzleOrder(kNumberedPuzzles)));
+    Leave();
+}
+
+TEST_F(PuzzleLists, AnEmptyIndexOffersNothing) {
+    systemData->Puzzle(0).SetCompleted();
+    systemData->Puzzle(162).SetCompleted();
+    Enter(Mode::Jiten);
+    game.Screenshot("index_empty");
+    game.Key(KEY_A);
+    EXPECT_EQ(game.Text(), "");
+    Leave();
+    EXPECT_EQ(systemData->GameMode, Mode::MainMenu);
+}
+
+TEST_F(PuzzleLists, AnyWeeklyPuzzleCanBePlayedAndTheListKeepsItsRow) {
+    systemData->Puzzle(162).SetCompleted();
+    Enter(Mode::WifiJiten);
+    EXPECT_EQ(systemData->weeklyPuzzleNumber, 1);
+    Touch({400, 410});
+    game.Tap(kPlay);
+    game.Finish();
+    EXPECT_EQ(systemData->GameMode, Mode::WifiPuzzle);
+    EXPECT_EQ(systemData->nextGameMode, Mode::WifiJiten);
+    EXPECT_EQ(systemData->currentQuestion, 164);
+    EXPECT_TRUE(systemData->Puzzle(164).Found());
+
+    Enter(Mode::WifiJiten);
+    game.Screenshot("weekly");
+    EXPECT_EQ(systemData->weeklyPuzzleNumber, 3);
+    Leave();
+    EXPECT_EQ(systemData->GameMode, Mode::SecretMenu);
+
+    systemData->weeklyList = {};
+    Enter(Mode::WifiJiten);
+    game.Key(KEY_A);
+    Leave();
+    EXPECT_EQ(systemData->GameMode, Mode::SecretMenu);
+}
+
+TEST_F(PuzzleLists, EachChallengeCategoryOpensWithItsFlag) {
+    const std::pair<Point2D, int> categories[] = {
+        {{180, 150}, 507}, {{380, 150}, 508}, {{580, 150}, 509}, {{280, 350}, 512}, {{480, 350}, 511},
+    };
+    Enter(Mode::ChallengeMode);
+    int number = 0;
+    for (const auto& [at, flag] : categories) {
+        Touch(at);
+        EXPECT_EQ(game.Background(), "/bg/challenge_bg.png");
+        systemData->SetBitFlag(flag);
+        Touch(at);
+        EXPECT_EQ(game.Background(), Format("/bg/challenge_%i.png", ++number).view());
+        Touch({600, 530});
+    }
+    game.Screenshot("challenges");
+    Leave();
+    EXPECT_EQ(systemData->GameMode, Mode::SecretMenu);
+}
+
+TEST_F(PuzzleLists, TheLastChallengesOpenAt132Solved) {
+    for (const int solved : {131, 132}) {
+        for (int id = 1; id <= solved; ++id) systemData->Puzzle(id).SetSolved();
+        Enter(Mode::ChallengeMode);
+        EXPECT_EQ(systemData->BitFlag(511), solved == 132);
+        Leave();
+    }
+}
+
+TEST_F(PuzzleLists, AChallengeIsPlayedThroughItsEventAndSavedOnLeaving) {
+    SaveGame();
+    systemData->SetBitFlag(509);
+    Enter(Mode::ChallengeMode);
+    Touch({580, 150});
+    EXPECT_TRUE(game.Shows("128"));
+    game.Tap({400, 230});
+    game.Finish();
+    EXPECT_EQ(systemData->GameMode, Mode::Event);
+    EXPECT_EQ(systemData->currentEvent, 357);
+
+    game.Run(MainLoop);
+    EXPECT_EQ(systemData->GameMode, Mode::Question);
+    EXPECT_EQ(systemData->currentQuestion, 91);
+    systemData->Puzzle(91).SetCompleted();
+
+    Enter(systemData->nextGameMode);
+    EXPECT_EQ(game.Background(), "/bg/challenge_3.png");
+    EXPECT_EQ(game.Sprites("/ani/challenge_icon.png").size(), 1u);
+    game.Press({400, 160});
+    game.Screenshot("challenge_category");
+    game.Move({400, 450});
+    game.Frames(10);
+    game.Release();
+    Touch({600, 530});
+    Leave();
+    EXPECT_EQ(systemData->challengeSelection, -1);
+
+    ReloadGame();
+    EXPECT_TRUE(systemData->Puzzle(91).Solved());
+}
+
+TEST_F(PuzzleLists, MissedPuzzlesArePagedAndAskedAbout) {
+    for (int number = 121; number <= 128; ++number)
+        systemData->SetBitFlag(kFlagMissedPuzzles + PuzzleOrder(number));
+    systemData->Puzzle(58).SetSolved();
+    Enter(Mode::KeeperMode);
+    game.Screenshot("missed");
+    EXPECT_FALSE(game.Shows("122"));
+    EXPECT_TRUE(game.Shows("127"));
+
+    Touch({200, 520});  // back from the first page
+    Touch({400, 195});  // an empty row
+    EXPECT_TRUE(game.Shows("128"));
+    Touch({400, 140});
+    game.Screenshot("missed_question");
+    EXPECT_TRUE(game.Shows("Will you try it now?"));
+    game.Key(KEY_B);
+    game.Frames(2);
+    EXPECT_FALSE(game.Shows("Will you"));
+
+    Touch({400, 140});
+    game.Tap({500, 320});
+    game.Finish();
+    EXPECT_EQ(systemData->GameMode, Mode::Event);
+    EXPECT_EQ(systemData->nextGameMode, Mode::Event);
+    EXPECT_EQ(systemData->currentEvent, 300);
+    EXPECT_EQ(systemData->currentQuestion, 91);
+}
+
+TEST_F(PuzzleLists, TheKeepersEmptyShelfLeadsBackToHerRoom) {
+    Enter(Mode::KeeperMode);
+    game.Screenshot("missed_none");
+    EXPECT_TRUE(game.Shows("The shelf is bare."));
+    Leave();
+    EXPECT_EQ(systemData->GameMode, Mode::Room);
+    EXPECT_EQ(systemData->currentRoom, 87);
+}
+
+}  // namespace
