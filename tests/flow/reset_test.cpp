@@ -1,0 +1,142 @@
+#include "src/flow/reset.h"
+
+#include "tests/story/start_menu_play.h"
+
+namespace {
+
+using namespace start_menu;
+using enum BoxButton;
+
+constexpr std::string_view kFirstExplanation = "The game saves as you explore.";
+
+TEST(FirstStart, LeadsInTheChosenLanguageToASavedGame) {
+    Harness game({.data = HarnessOptions::Data::Shipped, .boot = false});
+    game.StartGame();
+    game.WaitForText("Choose your language");
+    game.Tap({384, 500});
+    game.WaitForText("467 Mo");
+    game.Screenshot("first_download");
+    AnswerBox(game, "467 Mo", Yes);
+    AnswerBox(game, "En route", Ok);
+
+    // Refusing the terms returns to the title.
+    TouchTitle(game);
+    game.Frames(10);
+    game.Key(KEY_B);
+    game.Frames(30);
+    EXPECT_FALSE(systemData->saveIndex.termsAccepted);
+    game.Tap(kAnywhere);
+    for (const Point2D button : {Point2D{520, 990}, {384, 980}, {384, 980}}) {  // agree, OK, later
+        game.Frames(30);
+        game.WaitUntil([&] { return !game.Sprites("/ani/korvexid_frame_00.png").empty(); });
+        game.Frames(10);
+        game.Tap(button);
+    }
+    WaitForMenu(game);
+    game.Screenshot("first_menu");
+
+    // Backing out of the name returns to the title, and backing out of the slots to the name.
+    game.Tap(kLoneStart);
+    WaitForScreen(game, "name_bg0");
+    game.Key(KEY_B);
+    TouchTitle(game);
+    WaitForMenu(game);
+    EXPECT_TRUE(systemData->playerName.empty());
+    game.Tap(kLoneStart);
+    for (const std::string_view name : {"Lise", "Zoé"}) {
+        WaitForScreen(game, "name_bg0");
+        TypeName(game, name);
+        game.Screenshot("first_name");
+        game.Tap(kNameOk);
+        WaitForScreen(game, "filesave_bg");
+        game.Screenshot("first_slot");
+        name == "Lise" ? game.Key(KEY_B) : game.Tap(Slot(2));
+    }
+    game.WaitForText("La partie est sauvegardée");
+
+    SRAMIndexObject saved;
+    saved.Init();
+    EXPECT_EQ(saved.language, kFrench);
+    EXPECT_TRUE(saved.termsAccepted);
+    EXPECT_EQ(saved.playerNames[2], "Zoé");
+    EXPECT_EQ(saved.info[2], kSlotInfoBeforeOpening);
+}
+
+// A device that has its language and its pack.
+struct LaterStart : testing::Test {
+    LaterStart() {
+        systemData->saveIndex.language = kEnglish;
+        systemData->saveIndex.termsAccepted = true;
+        game.Start(DoStartupStage);
+        Download();
+        game.Finish();
+    }
+
+    void Download() {
+        AnswerBox(game, "467 MB", Yes);
+        AnswerBox(game, "download is complete", Ok);
+    }
+    void OpenMenu() {
+        systemData->skipLogo = true;
+        game.Start(DoReset);
+        TouchTitle(game);
+        WaitForMenu(game);
+    }
+    void SaveAndContinue() {
+        ASSERT_TRUE(systemData->DoSave(0, true));
+        OpenMenu();
+        game.Tap(kContinue);
+        WaitForScreen(game, "fileload_bg");
+        game.Tap(Slot(0));
+    }
+
+    Harness game{{.data = HarnessOptions::Data::Shipped}};
+};
+
+TEST_F(LaterStart, AGameResumesWhateverItsModeAndEarnsTheOpeningsCarotsOnce) {
+    game.MayLack("/storytext/map0.txt");
+    for (const Mode saved : {Mode::Room, Mode::MainMenu, Mode::Reset, Mode::SecretMenu}) {
+        systemData->GameMode = saved;
+        SaveAndContinue();
+        game.Finish();
+        EXPECT_EQ(systemData->GameMode, Mode::Event);
+        EXPECT_EQ(systemData->currentEvent, kEventResume);
+        EXPECT_EQ(systemData->carotTotal, 10);
+        EXPECT_TRUE(systemData->Puzzle(kPuzzleOpening).FollowUpDone());
+    }
+}
+
+TEST_F(LaterStart, AGameSavedBeforeItsOpeningPlaysThat) {
+    systemData->SetName("Wren");
+    systemData->slotInfo = kSlotInfoBeforeOpening;
+    SaveAndContinue();
+    game.WaitForText(kFirstExplanation);
+    EXPECT_EQ(systemData->playerName, "Wren");
+    EXPECT_EQ(systemData->carotTotal, 0);
+}
+
+TEST_F(LaterStart, ADeletedPackIsFetchedBeforeTheTitleReturns) {
+    OpenMenu();
+    game.Tap(kRepair);
+    game.WaitForText("may be damaged");
+    game.Tap({384, 980});
+    AnswerBox(game, "Delete the game’s data?", Yes);
+    AnswerBox(game, "has been deleted", Ok);
+    Download();
+    TouchTitle(game);
+    WaitForMenu(game);
+}
+
+TEST_F(LaterStart, AChangeOfLanguageRestartsTheTitleInThatLanguage) {
+    OpenMenu();
+    for (const Point2D button : {kOptions, {384, 920}, {384, 500}}) {  // language, French
+        game.Tap(button);
+        game.Frames(40);
+    }
+    AnswerBox(game, "Change to this language?", Yes);
+    WaitForScreen(game, "title_full");
+    game.Key(KEY_B);
+    AnswerBox(game, "Quitter le jeu ?", No);
+}
+
+}  // namespace

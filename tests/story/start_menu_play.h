@@ -1,0 +1,50 @@
+// Plays the title, the start menu and the name entry.
+#pragma once
+
+#include "src/core.h"
+#include "tests/harness/message_box.h"
+
+namespace start_menu {
+
+inline constexpr Point2D kAnywhere = {384, 500};
+inline constexpr Point2D kStart = {384, 150};
+inline constexpr Point2D kLoneStart = {384, 230};
+inline constexpr Point2D kContinue = {384, 230};
+inline constexpr Point2D kBonus = {384, 310};
+inline constexpr Point2D kRepair = {600, 510};
+inline constexpr Point2D kOptions = {640, -480};
+inline constexpr Point2D kAccount = {130, -480};
+
+inline constexpr Point2D kNameBox = {384, 240};
+inline constexpr Point2D kNameOk = {384, 350};
+
+constexpr Point2D Slot(int slot) { return {300, 180 + 120 * slot}; }
+
+// Until this picture has faded in behind the main screen.
+inline void WaitForScreen(Harness& game, std::string_view picture,
+                          Harness::Caller caller = Harness::Caller::current()) {
+    const Path path = Format("/bg/%s.png", picture);
+    game.WaitUntil([&] { return game.Background() == path.view(); }, Harness::kPatience, caller);
+    game.WaitForFadeIn(Harness::kPatience, caller);
+}
+
+inline void TouchTitle(Harness& game) {
+    WaitForScreen(game, "title_full");
+    game.Tap(kAnywhere);
+    game.Tap(kAnywhere);
+}
+
+// Until the login that follows the title is over.
+inline void WaitForMenu(Harness& game) {
+    WaitForScreen(game, "start_select");
+    game.WaitUntil([] { return GX_GetLayer() == LAYER_GAME; });
+    game.Frames(1);
+}
+
+inline void TypeName(Harness& game, std::string_view name) {
+    game.Tap(kNameBox);
+    game.Type(name);
+    game.Frames(1);
+}
+
+}  // namespace start_menu
