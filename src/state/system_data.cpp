@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/os.h"
+#include "platform/saturate.h"
 #include "src/common.h"
 #include "src/state/play_clock.h"
 #include "src/state/puzzle_numbers.h"
@@ -204,6 +205,10 @@ bool SystemDataObject::CheckItem(int item) const {
 int SystemDataObject::GetCharmCount() const {
     return CountNumbers(0, kCharms - 1,
                         [&](int charm) { return secretCoinCharms.Test(charm) || tagCharms.Test(charm); });
+}
+
+void SystemDataObject::AddCharmPoints(int points) {
+    charmPoints = SaturatedInt(int64_t{charmPoints} + points);
 }
 
 bool SystemDataObject::FoundK7IDPrivilege(int privilege, int group) const {

@@ -146,6 +146,7 @@ public:
     bool FoundHintCoin(int coin) const { return foundHintCoins.Test(coin); }
     void SetFoundHintCoin(int coin) { foundHintCoins.Set(coin); }
     int GetCharmCount() const;
+    void AddCharmPoints(int points);
     bool FoundK7IDPrivilege(int privilege, int group) const;
     void SetFoundK7IDPrivilege(int privilege, int group);
     void ResetFoundK7IDPrivilege(int group);

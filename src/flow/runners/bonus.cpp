@@ -1,4 +1,8 @@
 #include "src/core.h"
+#include "src/extras/account/privileges.h"
+#include "src/extras/charm/charm_box.h"
+#include "src/extras/charm/history.h"
+#include "src/extras/charm/read_screen.h"
 #include "src/extras/index/jiten.h"
 #include "src/extras/index/wifi_jiten.h"
 #include "src/extras/top_secret/gallery.h"
@@ -80,21 +84,17 @@ void DoTopSecretExplainMode() { RunScreenThen<TopSecretExplainObject>(Mode::TopS
 void DoTopSecretConfigMode() { RunScreenThen<TopSecretConfigObject>(Mode::TopSecretTopMode); }
 
 void DoCharmBoxMode() {
-    // JOIN RunScreen<CharmBoxObject>();
+    RunScreen<CharmBoxObject>();
     if (systemData->GameMode == Mode::NFCReadMode) return;
     systemData->GameMode = systemData->nextGameMode == Mode::SecretMenu ? Mode::SecretMenu : Mode::MainMenu;
 }
 
-void DoNFCReadMode() {
-    // JOIN RunScreen<NFCReadObject>();
-}
+void DoNFCReadMode() { RunScreen<NFCReadObject>(); }
 
-void DoNFCHistoryMode() {
-    // JOIN RunScreenThen<NFCHistoryObject>(Mode::NFCReadMode);
-}
+void DoNFCHistoryMode() { RunScreenThen<NFCHistoryObject>(Mode::NFCReadMode); }
 
 void DoK7IDPrivilegeMode() {
-    // JOIN RunScreen<K7IDPrivilegeObject>();
+    RunScreen<K7IDPrivilegeObject>();
     DoAutoSaveDialogForSecretMode();
     systemData->GameMode = Mode::SecretMenu;
 }

@@ -4,7 +4,6 @@
 #include <limits>
 #include <utility>
 
-#include "platform/saturate.h"
 #include "src/core.h"
 #include "src/state/param.h"
 #include "src/story/room/look_ahead.h"
@@ -159,8 +158,7 @@ void RoomObject::DoSecretCoin(RoomContents::Coin& coin) {
     if (systemData->secretCoinCharms.Test(charm)) return;
     TossCoin(coin);
     systemData->secretCoinCharms.Set(charm);
-    systemData->charmPoints =
-        SaturatedInt(int64_t{systemData->charmPoints} + paramManager->GetCharmPoint(charm));
+    systemData->AddCharmPoints(paramManager->GetCharmPoint(charm));
     room_->popup.DoSecretCoinText(charm, [this] { DrawAll(false); });
 }
 

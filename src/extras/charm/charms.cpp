@@ -1,0 +1,33 @@
+#include "src/extras/charm/charms.h"
+
+#include "src/core.h"
+#include "src/state/param.h"
+
+int CountListedCharms(const BitSet<256>& charms) {
+    int count = 0;
+    for (int charm = 1; charm <= paramManager->GetCharmNum(); ++charm) count += charms.Test(charm);
+    return count;
+}
+
+FixedText<kTextSize> CharmName(int charm) { return ReadText("/storytext/charm_%d.txt", charm); }
+
+Path SmallCharmPicture(int charm) { return Format("charm_%02d", charm); }
+
+Path LargeCharmPicture(int charm) { return Format("%02d", charm); }
+
+void DrawCharmCount(AnimationShellBaseObject& digits, Point2D at, int count) {
+    DrawNumber(digits, count, {.at = at, .places = 3, .spacing = kCharmDigitWidth});
+}
+
+FixedText<kTextSize> PointsReceivedText(int points) {
+    return Format<kTextSize>(ReadText("/stext/sys_306.txt"), points);
+}
+
+oButtonObject NumberedButton(std::string_view sheet, int number, Point2D at, int clickSound) {
+    return oButtonObject({.at = at,
+                          .sheet = sheet,
+                          .animation = Format("%d", number).view(),
+                          .pressed = Format("%d", number + 1),
+                          .alwaysDraw = true,
+                          .clickSound = clickSound});
+}
