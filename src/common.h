@@ -34,6 +34,11 @@ constexpr Rgb555 rgb16(int r, int g, int b) {
 
 constexpr int Clamp(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
 
+// The nearest point of the area, edges included.
+constexpr Point2D Clamp(Point2D point, Rect area) {
+    return {Clamp(point.x, area.x, area.x + area.w), Clamp(point.y, area.y, area.y + area.h)};
+}
+
 // Both ends included.
 constexpr bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 

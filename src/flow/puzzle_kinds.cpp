@@ -4,7 +4,15 @@
 
 #include "platform/never_destroyed.h"
 #include "src/common.h"
+#include "src/puzzle/answer/draw_input.h"
 #include "src/puzzle/buttons/free_button.h"
+#include "src/puzzle/buttons/on_off.h"
+#include "src/puzzle/buttons/place_target.h"
+#include "src/puzzle/buttons/trace_button.h"
+#include "src/puzzle/coin/coin.h"
+#include "src/puzzle/drag/drag.h"
+#include "src/puzzle/match/match.h"
+#include "src/puzzle/match/match_tutorial.h"
 #include "src/state/system_data.h"
 
 namespace {
@@ -25,10 +33,10 @@ struct PuzzleKind {
 // A kind's place here is its number in saves and in the names of its tutorial pages.
 constexpr std::array<PuzzleKind, 24> qTypeString = {{
     {"Button List"},
-    {"Match Tutorial"},
-    {"Match"},
+    {"Match Tutorial", Create<qMatchTutorialObject>},
+    {"Match", Create<qMatchObject>},
     {"Draw Input"},
-    {"Coin"},
+    {"Coin", Create<qCoinObject>},
     {"Connect"},
     {"Scale"},
     {"River Cross"},
@@ -36,18 +44,18 @@ constexpr std::array<PuzzleKind, 24> qTypeString = {{
     {"Cup"},
     {"Queen"},
     {"Trace"},
-    {"On Off"},
-    {"Place Target"},
+    {"On Off", Create<qOnOffObject>},
+    {"Place Target", Create<qPlaceTargetObject>},
     {"Free Button", Create<qFreeButtonObject>},
     {"Tile"},
     {"River Cross 2"},
     {"Cut Puzzle"},
     {"Slide Puzzle"},
-    {"Drag Puzzle"},
+    {"Drag Puzzle", Create<qDragObject>},
     {"Tile Rotate"},
     {"Slide Puzzle 2"},
-    {"Trace Button"},
-    {"Draw Input2"},
+    {"Trace Button", Create<qTraceButtonObject>},
+    {"Draw Input2", Create<qDrawInput2Object>},
 }};
 
 constexpr uint8_t kKindDrawInput = 3;

@@ -82,6 +82,11 @@ void CommandBar::SetTutorialButtonPosition(bool left) {
     (*this)[Command::Tutorial].SetPosition(left ? kTutorialLeftAt : kTutorialRightAt);
 }
 
+bool CommandBar::Pressing() {
+    return std::ranges::any_of(
+        kRow, [this](const RowButton& button) { return (*this)[button.command].Pressing(); });
+}
+
 void CommandBar::DrawAll(bool process) {
     bar_.Play();
     (*this)[Command::Hint].Picture().Select(HintButtonAnimation());

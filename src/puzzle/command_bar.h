@@ -16,6 +16,9 @@ public:
     void SetJudgeButtonEnable(bool enable);
     void SetTutorialButtonPosition(bool left);
 
+    // The pen is on one of the row's buttons, and began there.
+    bool Pressing();
+
     // Draws, and with `process` also follows the pen.
     void DrawAll(bool process);
 

@@ -14,6 +14,8 @@ constexpr int kPenSettleReads = 10;
 
 bool IsMatchTutorial() { return systemData->currentQuestion == kPuzzleMatchTutorial; }
 
+Path OwnBackground() { return Format("q%i", systemData->currentQuestion); }
+
 bool TutorialSeen() {
     const auto& seen = systemData->tutorialSeen;
     return !IsIndex(systemData->questionKind, seen) || seen[systemData->questionKind];
@@ -62,7 +64,7 @@ void qBaseObject::AddHints(int count) {
     for (int hint = 0; hint < std::min(count, kHintsPerPuzzle); ++hint) AddHint(0);
 }
 
-void qBaseObject::BaseLoadBg() { BaseLoadBg(Format("q%i", systemData->currentQuestion)); }
+void qBaseObject::BaseLoadBg() { BaseLoadBg(OwnBackground()); }
 
 void qBaseObject::BaseLoadBg(std::string_view name) {
     // Without a picture, the empty name keeps the tutorial from restoring the previous screen's.
@@ -70,8 +72,10 @@ void qBaseObject::BaseLoadBg(std::string_view name) {
     bgManager.LoadBGXCache(bgManager.Exists(picture) ? picture.view() : "");
 }
 
-void qBaseObject::SetUpBoard() {
-    BaseLoadBg();
+void qBaseObject::SetUpBoard() { SetUpBoard(OwnBackground()); }
+
+void qBaseObject::SetUpBoard(std::string_view name) {
+    BaseLoadBg(name);
     SetPriorities(kMainScreen, {.bg0 = 1, .bg2 = 0});
 }
 

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <string_view>
 
+#include "platform/saturate.h"
 #include "src/frame.h"
 #include "src/puzzle/command_bar.h"
 #include "src/puzzle/hints/hint_panel.h"
@@ -13,7 +14,7 @@
 #include "src/script/master_object.h"
 
 // Scripts give a piece's y 16 pixels lower than it is shown.
-constexpr Point2D FromScript(Point2D at) { return {at.x, at.y - 16}; }
+constexpr Point2D FromScript(Point2D at) { return {at.x, SaturatedInt(int64_t{at.y} - 16)}; }
 
 // What all puzzles share: the question, the command bar, hints, memo, tutorial and "later". An object lives
 // for one attempt. A kind of puzzle adds its pieces through script operations, draws them in DrawAll, and
@@ -44,11 +45,13 @@ protected:
     void BaseLoadBg(std::string_view name);
     // The usual look: that background, and BG2, where warnings show, in front of the pieces.
     void SetUpBoard();
+    void SetUpBoard(std::string_view name);
     void HideRetryButton() { commands_[Command::Retry].visible = false; }
     void HideJudgeButton() { commands_[Command::Judge].visible = false; }
     void SetJudgeButtonEnable(bool enable) { commands_.SetJudgeButtonEnable(enable); }
     void SetTutorialButtonPosition(bool left) { commands_.SetTutorialButtonPosition(left); }
     oButtonObject& Button(Command command) { return commands_[command]; }
+    bool PressingCommand() { return commands_.Pressing(); }
 
     // Playing.
 

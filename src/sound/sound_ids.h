@@ -17,6 +17,10 @@ inline constexpr int kSoundPage = 20;
 inline constexpr int kSoundTextLow = 40;
 inline constexpr int kSoundTextMiddle = 41;
 inline constexpr int kSoundTextHigh = 42;
+inline constexpr int kSoundCoinDropped = 151;
+inline constexpr int kSoundCoinPicked = 153;
+inline constexpr int kSoundTilePicked = 175;
+inline constexpr int kSoundTileDropped = 176;
 inline constexpr int kSoundSwitchOn = 205;
 inline constexpr int kSoundSwitchOff = 206;
 

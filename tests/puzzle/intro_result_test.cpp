@@ -167,6 +167,16 @@ TEST_F(AroundAPuzzle, HintsLeadToAnotherTryAndBackGivesUp) {
     EXPECT_EQ(systemData->GameMode, Mode::Room);
 }
 
+TEST_F(AroundAPuzzle, AWrongAnswerMayHaveAPictureOfItsOwn) {
+    game.WriteScript("/script/qscript/q24_param.gds", R"(CreateQuestion "Free Button"
+        SetQuestionFailBG 1
+        AddOnOffButton 84 166 q24_sign.spr 0 0)");
+    game.MayLack("q24f_bg");
+    Start();
+    AnswerWrong();
+    EXPECT_EQ(game.Background(kSubScreen), "/bg/q24f_bg.png");
+}
+
 TEST_F(AroundAPuzzle, ANewGamesFirstPuzzleIsRetriedUnasked) {
     Start(Mode::Reset, Mode::Reset);
     AnswerWrong();

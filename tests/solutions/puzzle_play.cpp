@@ -35,6 +35,12 @@ void PassScreen(Harness& game, std::string_view picture) {
 
 }  // namespace
 
+void PassMatchTutorial(Harness& game) {
+    game.WaitUntil([&] { return game.Background() == "/bg/mtut_bottom.png"; });
+    game.WaitForFadeIn();
+    game.Tap({384, 500});
+}
+
 void PassIntroduction(Harness& game) {
     game.WaitUntil([&] { return game.Background(kSubScreen) == "/bg/q_alt_sub_bg.png"; });
     PassScreen(game, "/bg/carot_bg");

@@ -14,6 +14,8 @@ void StartPuzzle(Harness& game, int id);
 // The same for a parameter script of the test's own, under the id of a sample puzzle whose texts it borrows.
 void StartPuzzle(Harness& game, int id, std::string_view script);
 
+// Leaves the practice screen that comes before the first match puzzle.
+void PassMatchTutorial(Harness& game);
 // From a puzzle's introduction, wherever it has got to, to its typed question.
 void PassIntroduction(Harness& game);
 // From a correct answer, through verdict, carots and explanation, to the result's last fade.

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "src/fixed_vector.h"
+#include "src/graphics/animation_shell.h"
+
+// A drag puzzle's pictures, which move freely. Positions are centres.
+class oDragManagerObject {
+public:
+    void AddSprite(Point2D at, std::string_view sheet, std::string_view animation);
+    void SetShapeSolutionPosition(Point2D at) { targets_.Add(at); }
+
+    // Whether every target has some picture nearer than maxDist.
+    bool Check() const;
+
+    void Process();
+    void Draw();
+
+    float maxDist = 30;
+
+private:
+    static constexpr int kMostPictures = 16;
+
+    void PickUp();
+    void Release();
+
+    FixedVector<AnimationShellObject, kMostPictures> pictures_;
+    FixedVector<Point2D, kMostPictures> targets_;
+    AnimationShellObject* held_ = nullptr;
+};
