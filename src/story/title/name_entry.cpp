@@ -44,11 +44,6 @@ FixedText<128> EditedName() {
     return name;
 }
 
-void SetBothBrightnesses(int brightness) {
-    draw.SetBrightness(brightness);
-    draw.SetSubBrightness(brightness);
-}
-
 }  // namespace
 
 NameEntryObject::NameEntryObject()
@@ -117,7 +112,7 @@ bool NameEntryObject::Decide() {
 }
 
 void NameEntryObject::InputPad() {
-    SetBothBrightnesses(kEditingBrightness);
+    draw.SetBothBrightness(kEditingBrightness);
     font.ClearFontScreenMain();
     UI_StartEditText(name_, kEditorHasNoLimit);
 
@@ -127,7 +122,7 @@ void NameEntryObject::InputPad() {
         open = UI_GetEditState();
         name_ = EditedName();
     }
-    SetBothBrightnesses(0);
+    draw.SetBothBrightness(0);
     font.ClearFontScreenSub();
 }
 
