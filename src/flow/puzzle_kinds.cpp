@@ -10,9 +10,13 @@
 #include "src/puzzle/buttons/place_target.h"
 #include "src/puzzle/buttons/trace_button.h"
 #include "src/puzzle/coin/coin.h"
+#include "src/puzzle/connect/connect.h"
+#include "src/puzzle/divide/divide.h"
 #include "src/puzzle/drag/drag.h"
 #include "src/puzzle/match/match.h"
 #include "src/puzzle/match/match_tutorial.h"
+#include "src/puzzle/slide/slide_puzzle.h"
+#include "src/puzzle/tile/tile.h"
 #include "src/state/system_data.h"
 
 namespace {
@@ -37,7 +41,7 @@ constexpr std::array<PuzzleKind, 24> qTypeString = {{
     {"Match", Create<qMatchObject>},
     {"Draw Input"},
     {"Coin", Create<qCoinObject>},
-    {"Connect"},
+    {"Connect", Create<qConnectObject>},
     {"Scale"},
     {"River Cross"},
     {"Shape"},
@@ -47,13 +51,13 @@ constexpr std::array<PuzzleKind, 24> qTypeString = {{
     {"On Off", Create<qOnOffObject>},
     {"Place Target", Create<qPlaceTargetObject>},
     {"Free Button", Create<qFreeButtonObject>},
-    {"Tile"},
+    {"Tile", Create<qTileObject>},
     {"River Cross 2"},
-    {"Cut Puzzle"},
-    {"Slide Puzzle"},
+    {"Cut Puzzle", Create<qDivideObject>},
+    {"Slide Puzzle", Create<qSlidePuzzleObject>},
     {"Drag Puzzle", Create<qDragObject>},
     {"Tile Rotate"},
-    {"Slide Puzzle 2"},
+    {"Slide Puzzle 2", Create<qSlidePuzzleObject>},
     {"Trace Button", Create<qTraceButtonObject>},
     {"Draw Input2", Create<qDrawInput2Object>},
 }};

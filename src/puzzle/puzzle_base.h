@@ -79,6 +79,16 @@ protected:
         };
     }
 
+    // A step for a puzzle without a judge button: once Check holds, the board shows a moment longer.
+    auto OnSolved() {
+        return [this] {
+            constexpr int kSolvedFrames = 20;
+            if (!Check()) return;
+            video.WaitVSync(kSolvedFrames);
+            OnCorrect();
+        };
+    }
+
     // A step for the reset keys, which end the play without an answer.
     auto OnResetKeys() {
         return [this] { ended_ = ResetGame(); };

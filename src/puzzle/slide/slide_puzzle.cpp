@@ -1,0 +1,33 @@
+#include "src/puzzle/slide/slide_puzzle.h"
+
+#include "src/core.h"
+
+qSlidePuzzleObject::qSlidePuzzleObject() {
+    SetUpBoard();
+    HideJudgeButton();
+}
+
+qSlidePuzzleObject::~qSlidePuzzleObject() { EndPuzzleBlend(); }
+
+void qSlidePuzzleObject::SetType(int type) {
+    grid_.mode = type == 0 ? oSlideGridObject::Mode::Tap : oSlideGridObject::Mode::Drag;
+}
+
+void qSlidePuzzleObject::Do() {
+    grid_.board.Init();
+    DoProblemIntro();
+    DrawFrame();
+    draw.FadeInOnly();
+    Play(Command::Hint, Command::Tutorial, Command::Memo, Command::Later, Command::Retry, OnSolved());
+    draw.FadeOutOnly();
+}
+
+void qSlidePuzzleObject::DrawAll(bool process) {
+    BaseDrawAll(process);
+    grid_.Process(process);
+}
+
+void qSlidePuzzleObject::OnRetry() {
+    grid_.Reset();
+    sound.StopLoopSound();
+}
