@@ -38,6 +38,7 @@ enum PlaneMask : int {
     kMaskBG2 = 0x4,
     kMaskBG3 = 0x8,
     kMaskSprites = 0x10,
+    kMaskBackdrop = 0x20,
 };
 
 // Priorities run from 0, in front, to 3.

@@ -5,6 +5,7 @@
 namespace {
 
 constexpr int kMusicFadeFrames = 10;
+constexpr int kMenuMusicFadeFrames = 30;
 
 }  // namespace
 
@@ -29,6 +30,18 @@ void ExtrasScene::Show(const Look& look) {
 void ExtrasScene::Close() {
     draw.FadeOutOnly();
     Clear();
+}
+
+void ExtrasScene::PlayMenuMusic() {
+    sound.LoadOtherGroup(kSoundsOfMenus);
+    sound.LoadBGMDirect(kMusicMain);
+    sound.AutoPlayBGM();
+}
+
+void ExtrasScene::StopMenuMusic() {
+    sound.FadeOutBGM();
+    video.WaitVSync(kMenuMusicFadeFrames);
+    sound.StopSeq();
 }
 
 void ExtrasScene::ReturnToRoomMusic() {

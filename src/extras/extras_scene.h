@@ -35,6 +35,10 @@ public:
     // Fades out and clears.
     void Close();
 
+    // The bonus menus' music plays on from one of them to the next, and fades for a screen that has none.
+    static void PlayMenuMusic();
+    static void StopMenuMusic();
+
     // For a side story that has played music of its own.
     static void ReturnToRoomMusic();
 };

@@ -7,6 +7,8 @@
 #include "src/flow/main_loop.h"
 #include "src/flow/notices.h"
 #include "src/flow/runners.h"
+#include "src/story/movie/movie_player.h"
+#include "src/story/opening/intro.h"
 #include "src/story/title/name_entry.h"
 
 namespace {
@@ -106,8 +108,7 @@ bool SetUpNewGame() {
 
 void PlayPrologue() {
     font.colorIndex = kTextWhite;
-    const Path cues = Format("/script/event/m%i.gds", kMoviePrologue);
-    if (systemDS.FileExists(cues)) RunScript(cues);
+    LoadMovieCues(kMoviePrologue);
     systemData->movieNumber = kMoviePrologue;
     DoEventMovie();
 
@@ -123,7 +124,7 @@ void PlayPrologue() {
 
 void PlayDrive() {
     overlayLayer->SetType(kOverlayEvent);
-    // JOIN RunScreen<IntroObject>();
+    RunScreen<IntroObject>();
 }
 
 void PlayOpeningPuzzle() {

@@ -23,10 +23,7 @@ bool TutorialSeen() {
 
 }  // namespace
 
-void EndPuzzleBlend() {
-    constexpr int kMaskBackdrop = 0x20;
-    G2_SetBlendAlpha(kMaskBG0, kMaskBackdrop, 0, 0);
-}
+void EndPuzzleBlend() { G2_SetBlendAlpha(kMaskBG0, kMaskBackdrop, 0, 0); }
 
 qBaseObject::FreshScene::FreshScene() {
     video.ClearAll();

@@ -30,9 +30,7 @@ TopSecretObject::TopSecretObject()
                                  .pressedOffset = {4, 4},
                                  .clickSound = kSoundDecide});
     }
-    sound.LoadOtherGroup(kSoundsOfMenus);
-    sound.LoadBGMDirect(kMusicMain);
-    sound.AutoPlayBGM();
+    ExtrasScene::PlayMenuMusic();
 }
 
 void TopSecretObject::Do() {

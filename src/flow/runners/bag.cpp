@@ -1,4 +1,5 @@
 #include "src/core.h"
+#include "src/extras/bonus/info_screen.h"
 #include "src/flow/runners.h"
 #include "src/story/event/event_screen.h"
 
@@ -23,7 +24,7 @@ void ReturnToBag() { systemData->GameMode = Mode::MainMenu; }
 }  // namespace
 
 void DoInfoMode() {
-    // JOIN RunScreen<InfoModeObject>();
+    RunScreen<InfoModeObject>();
     ReturnToBag();
 }
 

@@ -1,5 +1,12 @@
 #include "src/core.h"
 #include "src/extras/account/privileges.h"
+#include "src/extras/bonus/art_gallery.h"
+#include "src/extras/bonus/bonus_menu.h"
+#include "src/extras/bonus/character_files.h"
+#include "src/extras/bonus/movie_viewer.h"
+#include "src/extras/bonus/music_player.h"
+#include "src/extras/bonus/secret_menu.h"
+#include "src/extras/bonus/voice_sampler.h"
 #include "src/extras/charm/charm_box.h"
 #include "src/extras/charm/history.h"
 #include "src/extras/charm/read_screen.h"
@@ -30,7 +37,8 @@ void DoSecretMenu() {
     systemData->secretAutoSavePending = false;
     ResetWifiJiten();
     ResetJiten();
-    // JOIN RunScreen<SecretMenuObject>();
+
+    RunScreen<SecretMenuObject>();
 }
 
 void DoSecretCode() {
@@ -51,29 +59,17 @@ void DoSecretCode() {
     systemData->GameMode = Mode::OmakeMode;
 }
 
-void DoOmakeMode() {
-    // JOIN RunScreen<OmakeModeObject>();
-}
+void DoOmakeMode() { RunScreen<OmakeModeObject>(); }
 
-void DoChrViewMode() {
-    // JOIN RunScreenThen<ChrViewModeObject>(Mode::OmakeMode);
-}
+void DoChrViewMode() { RunScreenThen<ChrViewModeObject>(Mode::OmakeMode); }
 
-void DoArtMode() {
-    // JOIN RunScreenThen<ArtModeObject>(Mode::OmakeMode);
-}
+void DoArtMode() { RunScreenThen<ArtModeObject>(Mode::OmakeMode); }
 
-void DoMusicMode() {
-    // JOIN RunScreenThen<MusicModeObject>(Mode::OmakeMode);
-}
+void DoMusicMode() { RunScreenThen<MusicModeObject>(Mode::OmakeMode); }
 
-void DoVoiceMode() {
-    // JOIN RunScreenThen<VoiceModeObject>(Mode::OmakeMode);
-}
+void DoVoiceMode() { RunScreenThen<VoiceModeObject>(Mode::OmakeMode); }
 
-void DoMovieViewMode() {
-    // JOIN RunScreen<MovieViewModeObject>();
-}
+void DoMovieViewMode() { RunScreen<MovieViewModeObject>(); }
 
 void DoTopSecretTopMode() { RunScreen<TopSecretObject>(); }
 

@@ -1,6 +1,10 @@
 #include "src/core.h"
 #include "src/flow/runners.h"
 #include "src/story/event/event_screen.h"
+#include "src/story/movie/movie_player.h"
+#include "src/story/opening/intro.h"
+#include "src/story/opening/staff_roll.h"
+#include "src/story/opening/tamo_letter.h"
 #include "src/story/title/game_select.h"
 #include "src/story/title/name_entry.h"
 #include "src/story/title/title_screen.h"
@@ -9,13 +13,12 @@ namespace {
 
 constexpr int kLogoVoiceGroup = 0;
 constexpr int kFramesAfterTitle = 50;
-constexpr int kMusicFadeFrames = 60;
 
 void GoOnToNextMode() { systemData->GameMode = systemData->nextGameMode; }
 
 void DoIntro(int part) {
     systemData->introPart = part;
-    // JOIN RunScreen<IntroObject>();
+    RunScreen<IntroObject>();
     GoOnToNextMode();
 }
 
@@ -60,35 +63,29 @@ void DoIntro2() { DoIntro(1); }
 
 void DoTamoLetter() {
     overlayLayer->SetType(kOverlayEvent);
-    // JOIN RunScreen<TamoLetterObject>();
+    RunScreen<TamoLetterObject>();
 }
 
 void DoStaffRoll() {
     overlayLayer->SetType(kOverlayStaffRoll);
-    // JOIN RunScreen<StaffRollObject>();
+    RunScreen<StaffRollObject>();
     systemData->SetCurrentEvent(kEventEpilogue);
     RunScreen<EventScreenObject>();
     systemData->saveIndex.Init();
 }
 
 void DoMovie() {
-    sound.FadeOutStream();
-    video.WaitVSync(kMusicFadeFrames);
-    sound.StopSeq();
-    video.WaitVSync(kMusicFadeFrames);
-    SND_CaptureStopOutputEffect();
-    // JOIN moviePlayer.Do();
-    FinishMovie();
-    sound.RestartEffect();
+    PlayMovieAfterMusic();
+    GoOnToNextMode();
 }
 
 void DoMovieDual() {
     draw.FadeOutOnly();
-    // JOIN moviePlayer.DoDualScreen();
+    moviePlayer.DoDualScreen();
     FinishMovie();
 }
 
 void DoEventMovie() {
-    // JOIN moviePlayer.Do();
+    moviePlayer.Do();
     FinishMovie();
 }

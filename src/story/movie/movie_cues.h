@@ -2,8 +2,9 @@
 
 #include "src/fixed_vector.h"
 
-// What a script has arranged to happen during the next movie. Its frames run at 24 to the second.
+// What a script has arranged to happen during the next movie.
 struct MovieCues {
+    static constexpr int kFramesPerSecond = 24;
     static constexpr int kNone = -1;
 
     struct MusicCue {
@@ -21,6 +22,9 @@ struct MovieCues {
         float start = 0;  // seconds
         float end = 0;
     };
+
+    // Applies the first music cue that is due at this frame, and the sound cue if that is.
+    void PlayDue(int frame);
 
     // The music cues and the sound cue.
     void ClearSounds();

@@ -1,12 +1,21 @@
 #pragma once
 
+#include <string_view>
+
 #include "src/story/movie/movie_cues.h"
 
-// The movie player.
+// Plays the movie that the game state names, with the cues that a script has given it beforehand.
 class MovieObject {
 public:
     void Init() {}
     void ReInit() {}
+
+    // Both fill the window, use up their cues and leave the screens black.
+
+    // With subtitles and buttons.
+    void Do();
+    // Without either. Its cues count game frames.
+    void DoDualScreen();
 
     // Cues for the next movie, by its frames. Those that find their list full are ignored.
 
@@ -19,10 +28,19 @@ public:
 
     const MovieCues& Cues() const { return cues_; }
 
-    bool skipAllowed = true;
+    bool skipAllowed = true;  // for the next movie only
 
 private:
+    void MODemo_PlayMovieFile(std::string_view path);
+    void MODemo_PlayMovieFileDualScreen(std::string_view path);
+
     MovieCues cues_;
 };
 
 extern MovieObject moviePlayer;
+
+// Runs the script that gives a movie its cues, if it has one.
+void LoadMovieCues(int movie);
+
+// Lets the music die away, plays the current movie, and puts the font's colours back.
+void PlayMovieAfterMusic();

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "src/extras/extras_scene.h"
+#include "src/fixed_vector.h"
+#include "src/text/rubi.h"
+#include "src/widgets/button.h"
+
+// Two pages of portraits. A touch opens that person's file on the sub screen.
+class ChrViewModeObject {
+public:
+    ChrViewModeObject();
+
+    void Do();
+
+private:
+    static constexpr int kFilesPerPage = 20;
+
+    struct Page {
+        FixedVector<oButtonObject, kFilesPerPage> files;
+        oButtonObject turnButton;  // leads to the other page
+    };
+
+    void DrawAll();
+    bool Choose();
+    // Files count from 1.
+    void DoChrView(int file);
+    void WriteFile(int file);
+
+    ExtrasScene scene_;
+    oButtonObject backButton_;
+    std::array<Page, 2> pages_;
+    int page_ = 0;
+    bool fileShown_ = false;
+    CRubi rubi_;
+};

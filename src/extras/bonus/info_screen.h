@@ -1,0 +1,29 @@
+#pragma once
+
+#include "src/extras/extras_scene.h"
+#include "src/fixed_vector.h"
+#include "src/graphics/animation_shell_obj.h"
+#include "src/text/rubi.h"
+#include "src/widgets/button.h"
+
+// The bag's ten mysteries. Flags say which the player has met, and which have been explained.
+class InfoModeObject {
+public:
+    InfoModeObject();
+
+    void Do();
+
+private:
+    void DrawAll();
+    bool Choose();
+    // Entries count from 0.
+    void Load(int entry);
+
+    ExtrasScene scene_;
+    oButtonObject backButton_;
+    FixedVector<oButtonObject, 10> buttons_;
+    AnimationShellObject newSprite_{"new_button.spr"};
+    AnimationShellOBJObject hintSprite_;
+    bool showHint_ = true;
+    CRubi rubi_;
+};
