@@ -88,7 +88,7 @@ TEST_F(Bonus, AllFortyCharacterFilesOpen) {
         EXPECT_EQ(game.Background(kSubScreen, kBG2), Format("/bg/chr_data%d.png", file + 1).view());
         if (file % 38 == 1) game.Screenshot(Format("files_%d", file + 1));
     }
-    EXPECT_TRUE(game.Shows("Jules Neap The oldest"));
+    EXPECT_TRUE(game.Shows("Jules Neap The newest"));
 
     Tap({150, 500});
     OS_SetLanguage(kEnglishUS);
