@@ -94,8 +94,8 @@ void DrawObject::DotLine(Point2D from, Point2D to, Rgb555 color) {
     const bool flat = std::abs(to.x - from.x) > height;
     int stepsLeft = flat ? std::abs(Clamp(to.x, 0, kLastDotX) - first.x) : height;
     WalkLine(first, first + (to - from), [&](Point2D at) {
-        if (stepsLeft-- >= 0)
-            G2_DrawBox(ToFloat(Rect{at.x, at.y, kDotSize, kDotSize}), color, kOpaque, kMainScreen);
+        if (stepsLeft-- < 0) return;
+        G2_DrawBox(ToFloat(Rect{at.x, at.y, kDotSize, kDotSize}), color, kOpaque, kMainScreen);
     });
     ++tBlockManager.drawCount;
 }

@@ -67,8 +67,9 @@ private:
 void WriteField(TextWriter& out, const Piece& piece, std::string_view sign, std::string_view body,
                 bool zeros) {
     const auto pad = [&](char filler) {
-        for (int size = GetStrLength(sign) + GetStrLength(body); size < piece.width; ++size)
+        for (int size = GetStrLength(sign) + GetStrLength(body); size < piece.width; ++size) {
             out.Append(filler);
+        }
     };
     const bool left = piece.HasFlag('-');
     if (!left && !zeros) pad(' ');

@@ -58,8 +58,9 @@ void CRubi::SetRubi(std::string_view text, std::span<char> out) {
 void CRubi::PlaceGroup(std::string_view base, int baseIndex, std::string_view ruby, bool inRun) {
     int space = 0;
     int count = 0;
-    for (auto rest = base; !rest.empty();)
+    for (auto rest = base; !rest.empty();) {
         space += font.LetterWidth(TakeCharacter(rest)) + font.letterSpacing;
+    }
     for (auto rest = ruby; !rest.empty(); ++count) space -= font.GetRubiWidth(TakeCharacter(rest));
     if (count == 0) return;
 
@@ -85,7 +86,7 @@ void CRubi::StringRubi(int index, Point2D at, Screen screen, bool restart) {
     if (restart) cursor_ = 0;
     for (; cursor_ < entries_.size() && entries_[cursor_].baseIndex <= index; ++cursor_) {
         const Entry& entry = entries_[cursor_];
-        if (entry.baseIndex == index)
-            font.DrawRubi(at + Point2D{entry.offset, -kRubyRise}, entry.code, screen);
+        if (entry.baseIndex < index) continue;
+        font.DrawRubi(at + Point2D{entry.offset, -kRubyRise}, entry.code, screen);
     }
 }

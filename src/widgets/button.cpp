@@ -80,8 +80,7 @@ void oButtonObject::CenterX(int center) {
 }
 
 AnimationShellBaseObject& oButtonObject::Picture() {
-    return std::visit(
-        [](AnimationShellBaseObject & picture) -> auto& { return picture; }, picture_);
+    return std::visit([](auto& picture) -> AnimationShellBaseObject& { return picture; }, picture_);
 }
 
 bool oButtonObject::Process() {

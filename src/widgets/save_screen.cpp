@@ -22,8 +22,9 @@ SlotList Slots() { return {systemData->saveIndex}; }
 SaveScreenObject::SaveScreenObject()
     : backButton(BackButton({kUndrawnBackButtonX, BackButtonPlace().y}, {1, 1})),
       slotMark_("save_icon.spr", {}, kSlotMarkAnimation) {
-    for (int slot = 0; slot < kPlayerSlots; ++slot)
+    for (int slot = 0; slot < kPlayerSlots; ++slot) {
         slotButtons_[slot].SetupNoGfx(kTouchArea + Slots().Shift(slot));
+    }
 }
 
 void SaveScreenObject::DrawAll() {
