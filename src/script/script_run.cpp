@@ -1,6 +1,7 @@
 #include "src/script/script_run.h"
 
 #include "src/common.h"
+#include "src/script/script.h"
 
 std::array<Handler, kLastOpcode + 1> handlerTable{};
 
@@ -13,6 +14,10 @@ int depth = 0;
 // The limit was reached, and every run but the outermost gives up. Were only the innermost to end, a script
 // that runs itself twice would take for ever.
 bool unwinding = false;
+
+// No frame passes in a dry run, so a loop that waits for the player would never end there. This is more
+// jumps than fit into a script file.
+constexpr int kMaxDryRunJumps = 100000;
 
 }  // namespace
 
@@ -86,7 +91,8 @@ bool ScriptRun::NextIs(Token type) const {
 }
 
 void ScriptRun::JumpTo(int offset) {
-    if (Contains(offset)) {
+    const bool stuck = isQuestionCheck && ++dryRunJumps_ > kMaxDryRunJumps;
+    if (Contains(offset) && !stuck) {
         reader_.Seek(offset);
     } else {
         End();

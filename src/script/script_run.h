@@ -41,7 +41,7 @@ public:
     int Position() const { return static_cast<int>(reader_.Position()); }
     bool Contains(int offset) const { return offset >= 0 && offset <= scriptLength_; }
     bool AtEnd() const { return Position() == scriptLength_; }
-    // An offset outside the stream ends the run.
+    // An offset outside the stream ends the run. So does a dry run that keeps going round.
     void JumpTo(int offset);
 
     // For good: nothing is read afterwards, however deep in loops the run is.
@@ -71,6 +71,7 @@ private:
     MasterObject& target_;
     const std::unique_ptr<MasterObject>* handedTo_ = nullptr;
     MasterObject nobody_;
+    int dryRunJumps_ = 0;
     bool outermost_ = false;
     bool ended_ = false;
 };

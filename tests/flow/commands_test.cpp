@@ -207,6 +207,11 @@ TEST_F(CommandsTest, ADryRunTellsWhereAnEventLeads) {
     EXPECT_FALSE(data_.BitFlag(1));
 }
 
+TEST_F(CommandsTest, ADryRunGivesUpOnALoopThatWaitsForThePlayer) {
+    Run("loop 100\nAddHints 0\nend\nSetGameMode Question\nwhile not PenTouched\nDrawFrames 1\nend", kDry);
+    EXPECT_TRUE(isQuestionExist);
+}
+
 TEST_F(CommandsTest, CreateQuestionTakesTheRestOfTheScript) {
     const std::string_view script =
         "AddCoin 1 2\nCreateQuestion Shape\nAddHints 0\nCreateQuestion Nonsense\nExitScript\nAddItem 3";
