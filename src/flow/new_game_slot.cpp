@@ -45,11 +45,12 @@ bool DoSaveOnly() {
 
     const std::optional<int> slot = choice.Choose();
     if (slot) {
-        // Should the write fail, the player is told and the game starts all the same, without a slot.
+        // Should the write fail, the player is told and the game starts all the same, without a slot:
+        // the one that was last in play belongs to another game.
         choice.ShowSaving([&] {
             systemData->slotInfo = kSlotInfoBeforeOpening;
             systemData->ResetFoundK7IDPrivilege(*slot);
-            systemData->DoSave(*slot, true);
+            if (!systemData->DoSave(*slot, true)) systemData->saveIndex.SetCSlot(kNoSlot);
         });
     }
     CloseList(slot.has_value());

@@ -50,6 +50,24 @@ TEST_F(Notices, ANewGameOverwritesASlotOnlyAfterAYes) {
     EXPECT_EQ(systemData->saveIndex.info[1], kSlotInfoBeforeOpening);
 }
 
+TEST_F(Notices, ANewGameThatCannotBeSavedIsNotSavedOverAnotherLater) {
+    systemData->slotInfo = kSlotInfoBeforeOpening;
+    systemData->SetName("First");
+    ASSERT_TRUE(systemData->DoSave(1, true));
+    systemData->SetName("Second");
+
+    OpenSlotChoice();
+    {
+        const FullDisk disk(1000, SIG_IGN);
+        game.Tap(kSlots[0]);
+        game.Finish();
+    }
+    EXPECT_TRUE(saved);
+    systemData->secretAutoSavePending = true;
+    game.Run(DoAutoSaveDialogForSecretMode);
+    EXPECT_EQ(systemData->saveIndex.playerNames[1], "First");
+}
+
 TEST_F(Notices, BackingOutOfTheSlotChoiceSavesNothing) {
     OpenSlotChoice();
     game.Key(KEY_B);
