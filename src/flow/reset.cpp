@@ -1,6 +1,7 @@
 #include "src/flow/reset.h"
 
 #include "platform/files/data_pack.h"
+#include "platform/saturate.h"
 #include "src/core.h"
 #include "src/extras/index/wifi_jiten.h"
 #include "src/extras/options/language.h"
@@ -13,6 +14,7 @@
 
 namespace {
 
+constexpr int kResetChord = KEY_R | KEY_L | KEY_START | KEY_SELECT;
 constexpr int kLanguageNotChosen = 0;
 constexpr int kOpeningPuzzleCarots = 10;
 constexpr int kOpeningPuzzleItem = 24;
@@ -23,7 +25,7 @@ constexpr int kFramesAfterOpeningPuzzle = 60;
 
 void ClearForReset() {
     ResetWifiJiten();
-    while (input.ResetKeysHeld()) RunFrame();
+    while ((PAD_Read() & kResetChord) == kResetChord) RunFrame();
 
     sound.StopSeq();
     systemData->Init();
@@ -48,7 +50,7 @@ void GrantOpeningPuzzle() {
     PuzzleStatus& status = systemData->Puzzle(kPuzzleOpening);
     if (status.Solved()) return;
     status.SetCompleted();
-    systemData->carotTotal += kOpeningPuzzleCarots;
+    systemData->carotTotal = SaturatedInt(int64_t{systemData->carotTotal} + kOpeningPuzzleCarots);
 }
 
 // False when a bonus mode has asked for something other than the title.
@@ -88,7 +90,7 @@ bool TitleLeadsToOpening() {
 // The name and the slot, unless the game already has them. False when the player backs out to the title.
 bool SetUpNewGame() {
     if (systemData->loadedGameAtStart) {
-        systemData->currentQuestion = 1;
+        systemData->currentQuestion = kPuzzleFirstMatch;
         systemData->questionCorrect = false;
         return true;
     }

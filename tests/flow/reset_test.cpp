@@ -106,6 +106,25 @@ TEST_F(LaterStart, AGameResumesWhateverItsModeAndEarnsTheOpeningsCarotsOnce) {
     }
 }
 
+TEST_F(LaterStart, TheOpeningsCarotsStopAtTheLargestTotal) {
+    game.MayLack("/storytext/map0.txt");
+    systemData->carotTotal = INT32_MAX - 1;
+    SaveAndContinue();
+    game.Finish();
+    EXPECT_EQ(systemData->carotTotal, INT32_MAX);
+}
+
+TEST_F(LaterStart, AResetWaitsWhileItsFourKeysAreHeld) {
+    systemData->carotTotal = 70;
+    game.HoldKeys(KEY_R | KEY_L | KEY_START | KEY_SELECT);
+    game.Start(DoReset);
+    game.Frames(10);
+    EXPECT_EQ(systemData->carotTotal, 70);
+    game.HoldKeys(KEY_R | KEY_L | KEY_START);
+    game.Frames(1);
+    EXPECT_EQ(systemData->carotTotal, 0);
+}
+
 TEST_F(LaterStart, AGameSavedBeforeItsOpeningPlaysThat) {
     systemData->SetName("Wren");
     systemData->slotInfo = kSlotInfoBeforeOpening;

@@ -58,6 +58,8 @@ constexpr Handler SCRIPT_CMD_SetQuestionEndGameMode = ActLive([](Text word) {
 
 // Rooms and events.
 
+inline constexpr int kNoSynopsis = -1;
+
 constexpr Handler SCRIPT_CMD_SetCurrentRoom = ActLive([](uint8_t room) { systemData->currentRoom = room; });
 constexpr Handler SCRIPT_CMD_SetCurrentEvent = Act([](int event) { systemData->SetCurrentEvent(event); });
 constexpr Handler SCRIPT_CMD_SetEventViewed = ActLive([](int event) { systemData->SetEventViewed(event); });
@@ -66,7 +68,7 @@ constexpr Handler SCRIPT_CMD_SetEventFinished =
 constexpr Handler SCRIPT_CMD_SetAraSujiEventNumber = Act([](int event) { systemData->araSujiEvent = event; });
 
 constexpr Handler SCRIPT_CMD_DoAraSujiEvent = ActLive([] {
-    if (systemData->araSujiEvent == -1) {
+    if (systemData->araSujiEvent == kNoSynopsis) {
         systemData->GameMode = Mode::Room;
     } else {
         systemData->StartEvent(systemData->araSujiEvent);
