@@ -24,12 +24,6 @@ int AnimationSwapObject::Select(std::string_view animation) {
     return sheet_ ? playhead_.Select(*sheet_, animation) : 0;
 }
 
-std::string_view AnimationSwapObject::AnimationName() const {
-    return sheet_ ? sheet_->names.Name(Animation()) : std::string_view();
-}
-
-Point2D AnimationSwapObject::CurrentSize() const { return playhead_.CellSize(Sheet()); }
-
 bool AnimationSwapObject::IsMouthClosed(int animation) const {
     return sheet_ && sheet_->names.Name(animation).starts_with('*');
 }

@@ -21,10 +21,7 @@ public:
     void Select(int animation);
     int Select(std::string_view animation);
     int Animation() const { return playhead_.Animation(); }
-    std::string_view AnimationName() const;
     int Frame() const { return playhead_.Frame(); }
-    // Of the current cell.
-    Point2D CurrentSize() const;
 
     // True for a talking sheet.
     bool IsKuchiSide() const;
