@@ -29,7 +29,7 @@ constexpr bool CompareString(std::string_view a, std::string_view b) {
 
 // From components of 0-255.
 constexpr Rgb555 rgb16(int r, int g, int b) {
-    return static_cast<Rgb555>((r >> 3) + (g >> 3) * 32 + (b >> 3) * 1024);
+    return static_cast<Rgb555>((r >> 3) + (g >> 3) * int64_t{32} + (b >> 3) * int64_t{1024});
 }
 
 constexpr int Clamp(int value, int low, int high) { return value < low ? low : value > high ? high : value; }

@@ -11,12 +11,17 @@
 #include "src/puzzle/buttons/trace_button.h"
 #include "src/puzzle/coin/coin.h"
 #include "src/puzzle/connect/connect.h"
+#include "src/puzzle/cup/cup_puzzle.h"
 #include "src/puzzle/divide/divide.h"
 #include "src/puzzle/drag/drag.h"
 #include "src/puzzle/match/match.h"
 #include "src/puzzle/match/match_tutorial.h"
+#include "src/puzzle/queen/queen_puzzle.h"
+#include "src/puzzle/river/river_puzzle.h"
+#include "src/puzzle/scale/scale_puzzle.h"
 #include "src/puzzle/slide/slide_puzzle.h"
 #include "src/puzzle/tile/tile.h"
+#include "src/puzzle/trace/trace_puzzle.h"
 #include "src/state/system_data.h"
 
 namespace {
@@ -27,6 +32,12 @@ NeverDestroyed<std::unique_ptr<MasterObject>> currentQuestion;
 template <typename Puzzle>
 std::unique_ptr<MasterObject> Create() {
     return std::make_unique<Puzzle>();
+}
+
+std::unique_ptr<MasterObject> CreateRiverCross2() {
+    auto puzzle = Create<qRiverCrossObject>();
+    puzzle->SetRiverCrossMode(static_cast<int>(oRiverCrossObject::Rule::Unwatched));
+    return puzzle;
 }
 
 struct PuzzleKind {
@@ -42,17 +53,17 @@ constexpr std::array<PuzzleKind, 24> qTypeString = {{
     {"Draw Input"},
     {"Coin", Create<qCoinObject>},
     {"Connect", Create<qConnectObject>},
-    {"Scale"},
-    {"River Cross"},
+    {"Scale", Create<qScaleObject>},
+    {"River Cross", Create<qRiverCrossObject>},
     {"Shape"},
-    {"Cup"},
-    {"Queen"},
-    {"Trace"},
+    {"Cup", Create<qCupObject>},
+    {"Queen", Create<qQueenObject>},
+    {"Trace", Create<qTraceObject>},
     {"On Off", Create<qOnOffObject>},
     {"Place Target", Create<qPlaceTargetObject>},
     {"Free Button", Create<qFreeButtonObject>},
     {"Tile", Create<qTileObject>},
-    {"River Cross 2"},
+    {"River Cross 2", CreateRiverCross2},
     {"Cut Puzzle", Create<qDivideObject>},
     {"Slide Puzzle", Create<qSlidePuzzleObject>},
     {"Drag Puzzle", Create<qDragObject>},

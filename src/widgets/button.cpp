@@ -17,8 +17,10 @@ constexpr int kBlinkSwing = 15;
 
 }  // namespace
 
-std::optional<int> BlinkAlpha() {
-    const int swing = ToInt(kBlinkSwing * Sin(systemData->moveModeAngle));
+std::optional<int> BlinkAlpha() { return BlinkAlpha(systemData->moveModeAngle); }
+
+std::optional<int> BlinkAlpha(float radians) {
+    const int swing = ToInt(kBlinkSwing * Sin(radians));
     if (swing == -kBlinkSwing) return std::nullopt;
     return kBlinkMiddle + swing;
 }

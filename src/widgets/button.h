@@ -84,6 +84,8 @@ private:
 
 // How strongly everything that blinks is drawn just now; none at the faintest.
 std::optional<int> BlinkAlpha();
+// The same for something that blinks at a pace of its own.
+std::optional<int> BlinkAlpha(float radians);
 
 // The index of the first of several buttons that was clicked.
 template <typename Buttons>

@@ -108,7 +108,7 @@ TEST_F(ButtonPuzzles, AStrokeMustHoldExactlyOneItem) {
         Rect box;
         size_t marks, complaints;
     };
-    StartPuzzle(game, 11);
+    StartPuzzle(game, 39);
     for (const Case& c : {Case{"two", {140, 110, 320, 130}, 0, 1},
                           {"on_edge", {204, 170, 60, 60}, 1, 0},
                           {"none", {205, 170, 60, 60}, 0, 1},
@@ -126,7 +126,7 @@ TEST_F(ButtonPuzzles, AStrokeMustHoldExactlyOneItem) {
 }
 
 TEST_F(ButtonPuzzles, OtherCommandsWipeTheStroke) {
-    StartPuzzle(game, 11);
+    StartPuzzle(game, 39);
     for (const Command command : {Command::Retry, Command::Hint, Command::Later, Command::Tutorial}) {
         Circle({500, 300, 130, 130});
         TapCommand(game, command);

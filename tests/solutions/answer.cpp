@@ -11,6 +11,6 @@ void TypeAnswer(Harness& game, Point2D box, std::string_view answer) {
 }
 
 const SampleSolution kPatientWhelk(40, [](Harness& game) { TypeAnswer(game, {600, 410}, "9"); });
-const SampleSolution kNightSignal(12, [](Harness& game) { TypeAnswer(game, {384, 410}, "Heron"); });
+const SampleSolution kNightSignal(44, [](Harness& game) { TypeAnswer(game, {384, 410}, "Heron"); });
 
 }  // namespace

@@ -17,7 +17,7 @@ const SampleSolution kSquareField(107, [](Harness& game) {
     TapCommand(game, Command::Judge);
 });
 
-const SampleSolution kOddFlag(11, [](Harness& game) {
+const SampleSolution kOddFlag(39, [](Harness& game) {
     const Point2D ring[] = {{564, 285}, {640, 360}, {564, 435}, {490, 360}, {564, 285}};
     game.Stroke(ring);
     TapCommand(game, Command::Judge);

@@ -1,0 +1,58 @@
+#include "src/puzzle/cup/cup_puzzle.h"
+
+#include "src/core.h"
+
+namespace {
+
+constexpr Point2D kHintAt = {231, 425};
+constexpr Point2D kFootShift = {0, 3};  // cups stand a little lower than other pieces
+
+constexpr float kHintRadians = 0.1f;
+constexpr int kFramesBeforeEnd = 30;
+
+}  // namespace
+
+qCupObject::qCupObject() : hintSprite_("cup_gfx.spr", kHintAt) {
+    SetUpBoard("cup");
+    G2_SetBlendAlpha(kMaskBG0, kMaskBG1 | kMaskBG3, 15, 15);
+    HideJudgeButton();
+}
+
+qCupObject::~qCupObject() { EndPuzzleBlend(); }
+
+void qCupObject::AddCup(Text sheet, Point2D at, int animation, int capacity, int goal) {
+    cups_.AddCup(AnimationShellObject(sheet, {}, animation), To16Bits(FromScript(at)) + kFootShift, capacity,
+                 goal);
+}
+
+void qCupObject::Do() {
+    DoProblemIntro();
+    Play(
+        Command::Hint, Command::Tutorial, Command::Memo, Command::Later, [this] { EndWhenMeasured(); },
+        Command::Retry);
+    draw.FadeOutOnly();
+}
+
+void qCupObject::DrawAll(bool process) {
+    BaseDrawAll(process);
+    hintPhase_ += kHintRadians;
+    cups_.Process(process);
+    DrawHint();
+}
+
+void qCupObject::EndWhenMeasured() {
+    if (!cups_.Check()) return;
+    video.WaitVSync(kFramesBeforeEnd);
+    OnCorrect();
+}
+
+void qCupObject::DrawHint() {
+    if (cups_.CanFloat() && !cups_.Check()) {
+        hintSprite_.Select("touch");
+    } else if (cups_.CanPour()) {
+        hintSprite_.Select("float");
+    } else {
+        return;
+    }
+    if (const auto alpha = BlinkAlpha(hintPhase_)) hintSprite_.Play(*alpha);
+}

@@ -1,0 +1,40 @@
+#include "src/puzzle/river/river_puzzle.h"
+
+#include "src/core.h"
+
+namespace {
+
+constexpr int kFramesBeforeEnd = 5;
+
+}  // namespace
+
+qRiverCrossObject::qRiverCrossObject() {
+    SetUpBoard("q12");
+    HideJudgeButton();
+}
+
+qRiverCrossObject::~qRiverCrossObject() { EndPuzzleBlend(); }
+
+void qRiverCrossObject::Do() {
+    DoProblemIntro();
+    Play([this] { SendRaft(); }, [this] { EndWhenAcross(); }, Command::Retry, Command::Hint,
+         Command::Tutorial, Command::Memo, Command::Later, OnResetKeys());
+    draw.FadeOutOnly();
+}
+
+void qRiverCrossObject::DrawAll(bool process) {
+    BaseDrawAll(process);
+    river_.Process(process);
+}
+
+void qRiverCrossObject::SendRaft() {
+    if (!river_.ClickedRaft() || !river_.Depart()) return;
+    while (river_.Crossing()) DrawFrame();
+    river_.KillChickens();
+}
+
+void qRiverCrossObject::EndWhenAcross() {
+    if (!river_.Check()) return;
+    video.WaitVSync(kFramesBeforeEnd);
+    OnCorrect();
+}

@@ -1,0 +1,125 @@
+#include "src/puzzle/scale/scale.h"
+
+#include "platform/saturate.h"
+#include "src/core.h"
+
+namespace {
+
+using Where = WeightSet::Where;
+
+constexpr Point2D kPivot = {334, 265};
+constexpr int kLeftPlateX = 74;
+constexpr int kRightPlateX = 374;
+constexpr Point2D kStandsAt[] = {{164, 307}, {464, 307}};
+constexpr Point2D kButtonAt = {311, 325};
+constexpr Point2D kCountAt = {371, 333};
+
+// A step turns the beam by a degree and moves the plates by two and a half pixels.
+constexpr int kFullTilt = 16;
+constexpr int kHalfPixelsPerStep = 5;
+
+constexpr int kSoundPickUp = 156;
+constexpr int kSoundPutDown = 157;
+constexpr int kSoundWeigh = 158;
+
+}  // namespace
+
+oScaleObject::oScaleObject()
+    : countSprite_("scale_count.spr", kCountAt),
+      weighButton_(
+          {.at = kButtonAt, .sheet = "scale.spr", .animation = "button", .clickSound = kSoundWeigh}) {
+    weighButton_.disabled = true;
+}
+
+int oScaleObject::WeightsOnPlates() const {
+    return weights_.Count(Where::LeftPlate) + weights_.Count(Where::RightPlate);
+}
+
+void oScaleObject::SetNumTouch(int weighings) { weighings_ = weighingsLeft_ = weighings; }
+
+void oScaleObject::Reset() {
+    tilt_ = 0;
+    weighingsLeft_ = weighings_;
+    weights_.Shuffle();
+    weighButton_.disabled = true;
+}
+
+// Weighing.
+
+bool oScaleObject::WeighClicked() {
+    return weighingsLeft_ > 0 && weighButton_.Clicked() && WeightsOnPlates() > 0;
+}
+
+void oScaleObject::SetTouch() {
+    if (--weighingsLeft_ == 0) weighButton_.disabled = true;
+}
+
+int oScaleObject::RestingTilt() const {
+    return weights_.RightHeavy() ? -kFullTilt : weights_.LeftHeavy() ? kFullTilt : 0;
+}
+
+void oScaleObject::StepToward(int tilt) { tilt_ += Clamp(tilt - tilt_, -1, 1); }
+
+void oScaleObject::Push(int direction) { StepToward(direction * kFullTilt); }
+
+int oScaleObject::Sag(Where where) const {
+    const int steps = where == Where::LeftPlate ? tilt_ : where == Where::RightPlate ? -tilt_ : 0;
+    return steps * kHalfPixelsPerStep / 2;
+}
+
+// Playing.
+
+void oScaleObject::Process(bool process) {
+    if (process) {
+        weighButton_.Process();
+        if (weights_.Count(Where::Hand) == 0) PickUpTouched();
+    }
+    DrawAll(true);
+}
+
+void oScaleObject::PickUpTouched() {
+    for (oWeightObject& weight : weights_.All()) {
+        if (weight.Touched(Sag(weight.where))) {
+            sound.PlaySound(kSoundPickUp);
+            return weights_.PickUp(weight);
+        }
+    }
+}
+
+void oScaleObject::MoveHeld(oWeightObject& weight) {
+    if (pen.Valid()) return weight.FollowPen();
+    sound.PlaySound(kSoundPutDown);
+    weights_.RePositionWeight(weight, tilt_);
+    if (weighingsLeft_ > 0) weighButton_.disabled = WeightsOnPlates() == 0;
+}
+
+// Drawing.
+
+void oScaleObject::DrawAll(bool process) {
+    DrawBalance();
+    countSprite_.Select(SaturatedInt(int64_t{weighingsLeft_} + 1));
+    countSprite_.Play();
+
+    oWeightObject* held = nullptr;
+    for (oWeightObject& weight : weights_.All()) {
+        if (weight.where == Where::Hand) {
+            held = &weight;
+        } else {
+            weight.Draw(Sag(weight.where));
+        }
+    }
+    if (!held) return;
+    if (process) MoveHeld(*held);
+    held->Draw(Sag(held->where));
+}
+
+void oScaleObject::DrawBalance() {
+    scaleSprite_.Select("middle");
+    scaleSprite_.Position(kPivot);
+    scaleSprite_.PlayRotate(static_cast<float>(tilt_ > 0 ? 360 - tilt_ : -tilt_));
+    scaleSprite_.Select("Plate");
+    scaleSprite_.PlayAt({kLeftPlateX, WeightSet::kPlateY + Sag(Where::LeftPlate)});
+    scaleSprite_.PlayAt({kRightPlateX, WeightSet::kPlateY + Sag(Where::RightPlate)});
+    scaleSprite_.Select("Block");
+    for (const Point2D at : kStandsAt) scaleSprite_.PlayAt(at);
+}
