@@ -1,5 +1,6 @@
 #include "src/flow/reset.h"
 
+#include "tests/solutions/puzzle_play.h"
 #include "tests/story/start_menu_play.h"
 
 namespace {
@@ -125,13 +126,43 @@ TEST_F(LaterStart, AResetWaitsWhileItsFourKeysAreHeld) {
     EXPECT_EQ(systemData->carotTotal, 0);
 }
 
-TEST_F(LaterStart, AGameSavedBeforeItsOpeningPlaysThat) {
+TEST_F(LaterStart, AGameSavedBeforeItsOpeningPlaysThatUpToTheFirstRoom) {
     systemData->SetName("Wren");
     systemData->slotInfo = kSlotInfoBeforeOpening;
     SaveAndContinue();
     game.WaitForText(kFirstExplanation);
     EXPECT_EQ(systemData->playerName, "Wren");
     EXPECT_EQ(systemData->carotTotal, 0);
+
+    // A tap in the sky never hits a movie's buttons.
+    const auto tapUntil = [&](std::string_view text) {
+        game.WaitUntil([&] {
+            game.Tap({384, 100});
+            return game.Shows(text);
+        });
+    };
+    tapUntil("It went by the first post");
+    tapUntil("To my dear friend Wren");
+    tapUntil("Which road stays dry");
+    game.WaitUntil([&] {
+        game.Key(KEY_A);
+        return !game.Shows("Which road");
+    });
+    PassIntroduction(game);
+    PassQuestion(game);
+    game.Tap({589, 235});
+    PassCorrectResult(game);
+    tapUntil("dry as a biscuit");
+
+    game.WriteScript("/script/story.gds", "SetStoryFlag 1");
+    game.WaitUntil([&] {
+        game.Tap({384, 100});
+        return !game.Running();
+    });
+    EXPECT_EQ(systemData->GameMode, Mode::Room);
+    EXPECT_EQ(systemData->storyFlag, 1);
+    EXPECT_EQ(systemData->carotTotal, 10);
+    EXPECT_TRUE(systemData->Puzzle(kPuzzleOpening).Solved());
 }
 
 TEST_F(LaterStart, ADeletedPackIsFetchedBeforeTheTitleReturns) {

@@ -2,6 +2,7 @@
 
 #include "platform/bridges/ui.h"
 #include "src/core.h"
+#include "src/extras/extras_scene.h"
 #include "src/story/movie/movie_player.h"
 
 namespace {
@@ -25,12 +26,6 @@ constexpr int kEndPictureStay = 300;
 constexpr int kClosingFadeStepFrames = 4;
 constexpr int kClosingPictureStay = 120;
 
-void ClearScene() {
-    video.DisableAlphaBlend();
-    video.ClearAll();
-    video.VSyncProcess();
-}
-
 void ResetOffsets() { bgManager.mainBG2Offset = bgManager.mainBG3Offset = {}; }
 
 void RestoreDisplay() {
@@ -45,7 +40,7 @@ void RestoreDisplay() {
 StaffRollObject::StaffRollObject() {
     video.SetRoomViewSize();
     UI_SetIdleTimerDisabled(true);
-    ClearScene();
+    ExtrasScene::Clear();
     video.WaitVSync(kDarkBeforeRoll);
 
     endPicture_ = AnimationShellObject("staff_gfx.spr", kEndPictureAt);
@@ -65,7 +60,7 @@ StaffRollObject::~StaffRollObject() {
     draw.FadeOutOnly();
     sound.EndVoice();
     RestoreDisplay();
-    ClearScene();
+    ExtrasScene::Clear();
     systemData->GameMode = Mode::Reset;
     UI_SetIdleTimerDisabled(false);
 }
@@ -126,7 +121,7 @@ void StaffRollObject::DoStage2() {
     FrameProcess();
     RestoreDisplay();
     FrameProcess();
-    ClearScene();
+    ExtrasScene::Clear();
     FrameProcess();
     ShowClosingPicture();
 }
