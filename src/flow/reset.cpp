@@ -8,7 +8,7 @@
 #include "src/flow/main_loop.h"
 #include "src/flow/notices.h"
 #include "src/flow/runners.h"
-#include "src/story/movie/movie_player.h"
+#include "src/script/movie_cues.h"
 #include "src/story/opening/intro.h"
 #include "src/story/title/name_entry.h"
 

@@ -98,6 +98,29 @@ TEST_F(Bonus, AllFortyCharacterFilesOpen) {
     EXPECT_EQ(Leave(), Mode::OmakeMode);
 }
 
+// The harness fails a screen that asks for anything that a language lacks.
+TEST_F(Bonus, EveryScreenOpensAndClosesInFrenchAndJapanese) {
+    systemData->carotTotal = 3500;
+    systemData->saveIndex.loginStatus = 3;
+    systemData->tagCharms.Set(1);
+    for (const Language language : {kFrench, kJapanese}) {
+        OS_SetLanguage(language);
+        for (const Mode mode :
+             {Mode::SecretMenu, Mode::OmakeMode, Mode::ChrViewMode, Mode::ArtMode, Mode::MusicMode,
+              Mode::VoiceMode, Mode::MovieViewMode, Mode::InfoMode, Mode::WifiJiten, Mode::ChallengeMode,
+              Mode::KeeperMode, Mode::TopSecretTopMode, Mode::TopSecretCharaMode, Mode::CharmBoxMode,
+              Mode::NFCReadMode, Mode::NFCHistoryMode, Mode::K7IDPrivilegeMode}) {
+            Enter(mode);
+            if (mode == Mode::ChrViewMode || mode == Mode::MusicMode || mode == Mode::InfoMode) {
+                Tap({130, 140});
+                game.Frames(40);
+            }
+            game.Screenshot(Format("language_%d_mode_%d", language, static_cast<int>(mode)));
+            EXPECT_NE(Leave(), mode);
+        }
+    }
+}
+
 TEST_F(Bonus, TheArtGalleryWrapsBothWays) {
     Enter(Mode::ArtMode);
     Tap({280, 430});

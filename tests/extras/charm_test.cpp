@@ -75,8 +75,10 @@ TEST_F(Charms, TheBoxShowsAnOwnedCharmUntilAnotherCellOrItsOwnIsTapped) {
     game.Frames(1);
     game.Screenshot("box_details");
     EXPECT_TRUE(game.Shows("Cockle shell") && game.Shows("No. 01"));
+    game.WriteFile("/stext/sys_310.txt", "Charm %s");
     game.Tap(kFifthCell);
     game.Frames(1);
+    EXPECT_TRUE(game.Shows("Charm 05"));
     EXPECT_TRUE(game.Shows("Fog bell") && !game.Shows("Cockle shell"));
     EXPECT_THAT(game.Sprites("/ani/charmbox_mark.png"), IsEmpty());
 

@@ -8,10 +8,12 @@
 #include "src/core.h"
 #include "src/extras/account/account.h"
 #include "src/extras/account/cloud_text.h"
+#include "src/flow/runners.h"
 #include "tests/fixtures/disk.h"
 #include "tests/fixtures/full_disk.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/temporary_directory.h"
+#include "tests/story/start_menu_play.h"
 
 namespace {
 
@@ -175,6 +177,32 @@ TEST_F(CloudSave, TheOfferAtTheStartIsSilentUnlessOnlyTheCloudHasGames) {
     Start(kDownload, true);
     game.Finish();
     EXPECT_EQ(game.Activity().CallCount("K7iD_DownloadCloudSave"), 0);
+}
+
+TEST_F(CloudSave, TheTitlesOptionsSendTheGamesAndBringThemBack) {
+    const auto transfer = [&](Point2D command, std::string_view done) {
+        game.Tap(start_menu::kOptions);
+        game.Frames(10);
+        game.Tap(command);
+        Answer("replaces all games", 160);
+        Confirm();
+        Answer(done, 60);
+        game.Key(KEY_B);
+        start_menu::WaitForMenu(game);
+    };
+    index.termsAccepted = true;
+    index.savedLoginStatus = index.loginStatus;
+    Play("Orla", 0);
+    game.Start(DoTitle);
+    start_menu::TouchTitle(game);
+    start_menu::WaitForMenu(game);
+    transfer({kCenterX, 680}, "safe in the cloud");
+
+    index.ResetFile(0);
+    transfer({kCenterX, 800}, "have arrived");
+    game.Screenshot("menu_after_download");
+    game.Tap(start_menu::kContinue);
+    game.WaitForText("Orla");
 }
 
 TEST_F(CloudSave, ACutDamagedOrEmptyCopyReplacesNoGame) {

@@ -2,7 +2,7 @@
 #include "src/extras/index/jiten.h"
 #include "src/flow/main_loop.h"
 #include "src/state/puzzle_numbers.h"
-#include "tests/harness/harness.h"
+#include "tests/solutions/puzzle_play.h"
 
 namespace {
 
@@ -55,8 +55,9 @@ struct PuzzleLists : testing::Test {
 // The numbers 121 to 129: three each of "Radio Check", "Marker Posts" and "The Crab's Climb".
 struct Index : PuzzleLists {
     Index() {
-        for (int number = 121; number <= 129; ++number)
+        for (int number = 121; number <= 129; ++number) {
             systemData->Puzzle(PuzzleOrder(number)).SetCompleted();
+        }
     }
 
     void TouchRow(int fromBand) { Touch({400, 310 + 50 * fromBand}); }
@@ -100,6 +101,46 @@ TEST_F(Index, ReopensOnTheReplayedPuzzleUntilItIsReset) {
     Enter(Mode::Jiten);
     EXPECT_TRUE(CardShows(kPuzzleOpening));
     Leave();
+}
+
+TEST_F(Index, AReplayComesBackToItsTabAndRowAndEarnsNothing) {
+    constexpr int kReplayed = 137;
+    for (const int puzzle : {58, kReplayed, 91}) systemData->SetQFav(puzzle, true);
+    Enter(Mode::Jiten);
+    Touch(kFavouritesTab);
+    TouchRow(1);
+    const std::string rows = game.Text();
+    game.Tap(kPlay);
+    game.Finish();
+
+    game.Start(MainLoop);
+    PassIntroduction(game);
+    PassQuestion(game);
+    SampleSolutions().at(kReplayed)(game);
+    PassCorrectResult(game);
+    game.WaitUntil([&] { return game.Background() == "/bg/jiten_bg.png"; });
+    game.WaitForFadeIn();
+    game.Screenshot("index_after_replay");
+    EXPECT_TRUE(CardShows(kReplayed));
+    EXPECT_EQ(game.Text(), rows);
+    EXPECT_EQ(systemData->carotTotal, 0);
+    Leave();
+    EXPECT_EQ(systemData->GameMode, Mode::MainMenu);
+}
+
+TEST_F(Index, JapaneseDropsTheRowsRubyAndMovesTheHintMarks) {
+    game.WriteScript("/script/puzzletitle/qtitle.gds", "SetPuzzleTitle 122 \"[Tide/ebb] table\"");
+    systemData->Puzzle(122).BuyHint(0);
+    for (const auto& [language, hintX] : {std::pair(kFrench, 369), {kJapanese, 351}}) {
+        OS_SetLanguage(language);
+        Enter(Mode::Jiten);
+        game.Screenshot(Format("index_%d", language));
+        EXPECT_EQ(game.Sprites("/ani/jiten_hintbox.png").at(0).x, hintX);
+        if (language == kJapanese) {
+            EXPECT_THAT(game.Text(), Not(HasSubstr("ebb")));
+        }
+        Leave();
+    }
 }
 
 TEST_F(Index, FavouritesKeepTheirPlaceUntilItsStarIsTakenOff) {
@@ -260,8 +301,9 @@ TEST_F(PuzzleLists, AChallengeIsPlayedThroughItsEventAndSavedOnLeaving) {
 }
 
 TEST_F(PuzzleLists, MissedPuzzlesArePagedAndAskedAbout) {
-    for (int number = 121; number <= 128; ++number)
+    for (int number = 121; number <= 128; ++number) {
         systemData->SetBitFlag(kFlagMissedPuzzles + PuzzleOrder(number));
+    }
     systemData->Puzzle(58).SetSolved();
     Enter(Mode::KeeperMode);
     game.Screenshot("missed");
@@ -285,6 +327,15 @@ TEST_F(PuzzleLists, MissedPuzzlesArePagedAndAskedAbout) {
     EXPECT_EQ(systemData->nextGameMode, Mode::Event);
     EXPECT_EQ(systemData->currentEvent, 300);
     EXPECT_EQ(systemData->currentQuestion, 91);
+}
+
+TEST_F(PuzzleLists, JapaneseRowsHaveThreeFullWidthDigits) {
+    game.WriteFile("/stext/sys_400.txt", "%s %s");
+    systemData->SetBitFlag(kFlagMissedPuzzles + kPuzzleOpening);
+    OS_SetLanguage(kJapanese);
+    Enter(Mode::KeeperMode);
+    EXPECT_TRUE(game.Shows("００１"));
+    Leave();
 }
 
 TEST_F(PuzzleLists, TheKeepersEmptyShelfLeadsBackToHerRoom) {

@@ -12,9 +12,11 @@ constexpr int kExplanationY = 568;
 constexpr int kOkY = 950;
 constexpr int kUpperCommandY = 660;
 constexpr int kLowerCommandY = 940;
-// An offer's heading is followed by three texts: its introduction, and one above each command.
-constexpr int kOfferTextYs[] = {320, 560, 840};
+constexpr int kIntroductionY = 320;
+constexpr int kAboveUpperCommandY = 560;
+constexpr int kAboveLowerCommandY = 840;
 
+// The first of an offer's four texts.
 constexpr int kMenuTexts = 922;
 constexpr int kFirstRunTexts = 930;
 
@@ -83,7 +85,9 @@ void oK7IDObject::OpenOffer(int headingText) {
     const auto nextText = [&] { return Format("/stext/sys_%d.txt", text++); };
     window_.Open();
     window_.Heading(nextText());
-    for (const int y : kOfferTextYs) window_.Body(nextText(), y);
+    window_.Body(nextText(), kIntroductionY, FontSize::Question);
+    window_.Body(nextText(), kAboveUpperCommandY);
+    window_.Body(nextText(), kAboveLowerCommandY);
 }
 
 bool oK7IDObject::DoLinkDevice() {

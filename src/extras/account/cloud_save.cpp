@@ -98,8 +98,9 @@ void oSaveDataUploadObject::Process() {
 
 bool oSaveDataUploadObject::Begin() {
     const bool fetched = DoDownload();
-    if (fromStart_)
+    if (fromStart_) {
         return fetched && !server_.Index().NoSaves() && infoDialog_.DoYesNoDialog("/stext/sys_917.txt");
+    }
     if (!fetched) errorDialog_.DoDialog(kServiceFailedText);
     return fetched;
 }

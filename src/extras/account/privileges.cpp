@@ -35,10 +35,9 @@ K7IDPrivilegeObject::K7IDPrivilegeObject()
 
 void K7IDPrivilegeObject::CreateList() {
     const int unlocked = std::min<int>(systemData->saveIndex.loginStatus, paramManager->GetK7iDPointNum());
-    const auto format = ReadText("/stext/sys_308.txt");
     for (int id = 1; id <= unlocked; ++id) {
         Entry entry = {.points = paramManager->GetK7iDPoint(id), .id = id};
-        ReplaceText(entry.text, format, {entry.points});
+        entry.text = TextWithNumber("/stext/sys_308.txt", entry.points).view();
         entries_.Add(entry);
     }
 }

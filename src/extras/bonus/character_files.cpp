@@ -4,6 +4,7 @@
 
 #include "src/core.h"
 #include "src/extras/bonus/option_button.h"
+#include "src/extras/off_on_button.h"
 
 namespace {
 
@@ -18,12 +19,9 @@ constexpr int kProfileWidth = 330;
 constexpr Point2D kWideProfileAt = {100, 139};  // in Japanese and Korean
 constexpr int kWideProfileLeading = 2;
 
-oButtonObject TurnButton(Point2D at, std::string_view animation, std::string_view pressed) {
-    return OptionButton({.at = at,
-                         .sheet = "omake_btn.spr",
-                         .animation = animation,
-                         .pressed = pressed,
-                         .clickSound = kSoundPage});
+oButtonObject TurnButton(Point2D at, std::string_view name) {
+    return OffOnButton(
+        name, {.at = at, .sheet = "omake_btn.spr", .pressedOffset = kOptionShift, .clickSound = kSoundPage});
 }
 
 }  // namespace
@@ -40,8 +38,8 @@ ChrViewModeObject::ChrViewModeObject()
                                                  .clickSound = kSoundClick}));
         }
     }
-    pages_[0].turnButton = TurnButton(kNextAt, "next_off", "next_on");
-    pages_[1].turnButton = TurnButton(kPreviousAt, "mae_off", "mae_on");
+    pages_[0].turnButton = TurnButton(kNextAt, "next");
+    pages_[1].turnButton = TurnButton(kPreviousAt, "mae");
     sound.LoadOtherGroup(kSoundsOfMenus);
 }
 

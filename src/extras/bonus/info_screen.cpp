@@ -15,6 +15,7 @@ constexpr Point2D kHintAt = {189, 204};
 constexpr int kTitleY = 74;
 constexpr Point2D kTextAt = {106, 151};
 
+constexpr size_t kDescriptionSize = 1024;
 constexpr int kSoundsOfInfo = 17;
 
 bool Known(int entry) { return systemData->BitFlag(kFlagInfoEntries + entry); }
@@ -71,8 +72,8 @@ void InfoModeObject::Load(int entry) {
     font.ClearFontScreenSub();
     font.StringCenterSub(ReadText<128>("/storytext/it_%i.txt", entry + 1), {.y = kTitleY, .rubi = &rubi_});
 
-    FixedText<1024> text;
-    rubi_.SetRubi(ReadText<sizeof(text)>("/storytext/id_%i.txt", NumberOf(entry)), text);
+    FixedText<kDescriptionSize> text;
+    rubi_.SetRubi(ReadText<kDescriptionSize>("/storytext/id_%i.txt", NumberOf(entry)), text);
     font.StringQuestion(text, {.at = kTextAt, .screen = kSubScreen, .rubi = &rubi_});
 
     bgManager.LoadSubBGXCache("info_mode_sub2.bgx");

@@ -2,7 +2,7 @@
 
 #include "src/core.h"
 #include "src/extras/bonus/option_button.h"
-#include "src/story/movie/movie_player.h"
+#include "src/script/movie_cues.h"
 
 namespace {
 

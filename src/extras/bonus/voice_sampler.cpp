@@ -86,12 +86,15 @@ void VoiceModeObject::DrawAll() {
 
 bool VoiceModeObject::Choose() {
     for (Panel& panel : panels_) {
-        if (panel.playButton.Clicked())
-            sound.PlayVoice(Format("SP_V_OP_%i", panel.speaker.Voices()[panel.line]));
+        if (panel.playButton.Clicked()) Play(panel);
         if (panel.previousButton.Clicked()) Step(panel, -1);
         if (panel.nextButton.Clicked()) Step(panel, 1);
     }
     return backButton_.Clicked();
+}
+
+void VoiceModeObject::Play(const Panel& panel) {
+    sound.PlayVoice(Format("SP_V_OP_%i", panel.speaker.Voices()[panel.line]));
 }
 
 void VoiceModeObject::Step(Panel& panel, int step) {

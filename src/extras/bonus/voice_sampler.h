@@ -28,6 +28,7 @@ private:
 
     void DrawAll();
     bool Choose();
+    static void Play(const Panel& panel);
     void Step(Panel& panel, int step);
     void DrawText();
 

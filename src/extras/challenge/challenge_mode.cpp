@@ -53,8 +53,9 @@ ChallengeModeObject::ChallengeModeObject()
     }
     for (int row = 0; row < kRows; ++row) rowButtons_.Add(kFirstRow + RowShift(row), kSoundClick);
     sound.LoadOtherGroup(kSoundsOfMenus);
-    if (systemData->GetSolvedNumber() >= kSolvedForLastChallenges)
+    if (systemData->GetSolvedNumber() >= kSolvedForLastChallenges) {
         systemData->SetBitFlag(kFlagLastChallenges);
+    }
 }
 
 void ChallengeModeObject::Do() {

@@ -2,6 +2,7 @@
 
 #include "src/core.h"
 #include "src/extras/challenge/puzzle_row.h"
+#include "src/extras/off_on_button.h"
 #include "src/text/puzzle_name.h"
 #include "src/widgets/band.h"
 
@@ -30,13 +31,9 @@ constexpr int kSoundsOfKeeper = 19;
 
 constexpr Point2D RowShift(int row) { return {0, row * kRowPitch}; }
 
-oButtonObject KeeperButton(int x, std::string_view animation, std::string_view pressed, int clickSound) {
-    return oButtonObject({.at = {x, GetUnderScreen(kMainScreen) - kButtonRise},
-                          .sheet = "keeper_btn.spr",
-                          .animation = animation,
-                          .pressed = pressed,
-                          .alwaysDraw = true,
-                          .clickSound = clickSound});
+oButtonObject KeeperButton(int x, std::string_view name, int clickSound) {
+    const Point2D at = {x, GetUnderScreen(kMainScreen) - kButtonRise};
+    return OffOnButton(name, {.at = at, .sheet = "keeper_btn.spr", .clickSound = clickSound});
 }
 
 TextBlock WithRuby(TextBlock block, CRubi& rubi) {
@@ -48,9 +45,9 @@ TextBlock WithRuby(TextBlock block, CRubi& rubi) {
 
 KeeperModeObject::KeeperModeObject()
     : scene_({kOverlayKeeper, "keeper_bg.bgx", "keeper_sub.bgx"}),
-      backButton_(KeeperButton(kBackX, "modoru_off", "modoru_on", kSoundLeave)),
-      prevButton_(KeeperButton(kPrevX, "mae_off", "mae_on", kSoundPage)),
-      nextButton_(KeeperButton(kNextX, "tsugi_off", "tsugi_on", kSoundPage)),
+      backButton_(KeeperButton(kBackX, "modoru", kSoundLeave)),
+      prevButton_(KeeperButton(kPrevX, "mae", kSoundPage)),
+      nextButton_(KeeperButton(kNextX, "tsugi", kSoundPage)),
       yesButton_(YesButton(kYesAt)),
       noButton_(NoButton(kNoAt)),
       questionWindow_("keeper_win.spr", kWindowAt) {

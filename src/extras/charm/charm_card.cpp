@@ -48,8 +48,7 @@ void CharmCard::ShowCharm(int charm) {
     CRubi rubi;
     font.ClearFontScreenSub();
     font.StringCenterSub(CharmName(charm), {.y = kNameY, .rubi = &rubi});
-    font.StringCenterSub(Format<kTextSize>(ReadText("/stext/sys_310.txt"), charm),
-                         {.y = kNumberY, .rubi = &rubi});
+    font.StringCenterSub(TextWithNumber("/stext/sys_310.txt", charm, "%02d"), {.y = kNumberY, .rubi = &rubi});
     rubi.SetRubi(ReadText("/stext/sys_311.txt"), TmpStr);
     font.StringSub(TmpStr, {.at = kPointsLabelAt, .rubi = &rubi});
 

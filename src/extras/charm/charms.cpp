@@ -19,9 +19,13 @@ void DrawCharmCount(AnimationShellBaseObject& digits, Point2D at, int count) {
     DrawNumber(digits, count, {.at = at, .places = 3, .spacing = kCharmDigitWidth});
 }
 
-FixedText<kTextSize> PointsReceivedText(int points) {
-    return Format<kTextSize>(ReadText("/stext/sys_306.txt"), points);
+FixedText<kTextSize> TextWithNumber(std::string_view file, int number, std::string_view digits) {
+    const auto text = ReadText(file);
+    if (text.view().find("%s") == std::string_view::npos) return Format<kTextSize>(text, number);
+    return Format<kTextSize>(text, Format(digits, number).view());
 }
+
+FixedText<kTextSize> PointsReceivedText(int points) { return TextWithNumber("/stext/sys_306.txt", points); }
 
 oButtonObject NumberedButton(std::string_view sheet, int number, Point2D at, int clickSound) {
     return oButtonObject({.at = at,

@@ -18,6 +18,8 @@ inline constexpr int kCharmDigitWidth = 22;
 // A count of up to three places.
 void DrawCharmCount(AnimationShellBaseObject& digits, Point2D at, int count);
 
+// A file's text around a number, for which it has either a "%d" or a "%s" that takes it written as `digits`.
+FixedText<kTextSize> TextWithNumber(std::string_view file, int number, std::string_view digits = "%d");
 // Tells the player of new points.
 FixedText<kTextSize> PointsReceivedText(int points);
 

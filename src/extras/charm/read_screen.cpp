@@ -86,7 +86,11 @@ bool NFCReadObject::HandleInput() {
     const bool phone = method_ == TagMethod::Phone;
     if (closeButton_.Clicked()) return true;
     if (readButton_.Clicked()) {
-        phone ? DoNFC() : DoK7TOUCH();
+        if (phone) {
+            DoNFC();
+        } else {
+            DoK7TOUCH();
+        }
     } else if (historyButton_.Clicked()) {
         historyChosen_ = true;
     } else if (MethodButton().Clicked()) {
@@ -149,7 +153,11 @@ NFCReadObject::Reading NFCReadObject::FinishReading(TagState state) {
     if (state != TagState::Read) return {state};
     sound.PlaySound(kSoundTagRead);
     TagData data{};
-    method_ == TagMethod::Phone ? NFC_GetData(data) : K7TOUCH_GetData(data);
+    if (method_ == TagMethod::Phone) {
+        NFC_GetData(data);
+    } else {
+        K7TOUCH_GetData(data);
+    }
     return {state, CharmOnTag(data, method_)};
 }
 

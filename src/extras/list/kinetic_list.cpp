@@ -1,6 +1,7 @@
 #include "src/extras/list/kinetic_list.h"
 
 #include "src/core.h"
+#include "src/extras/off_on_button.h"
 
 namespace {
 
@@ -24,13 +25,10 @@ constexpr float kFastestTap = 0.5f;  // a touch that moves the list faster is a 
 }  // namespace
 
 oButtonObject ListButton(int x, std::string_view name, int clickSound, bool backKey) {
-    return oButtonObject({.at = {x, BackButtonPlace().y},
-                          .sheet = "jiten_btn.spr",
-                          .animation = Format("%s_off", name).view(),
-                          .pressed = Format("%s_on", name),
-                          .alwaysDraw = true,
-                          .clickSound = clickSound,
-                          .backKey = backKey});
+    return OffOnButton(name, {.at = {x, BackButtonPlace().y},
+                              .sheet = "jiten_btn.spr",
+                              .clickSound = clickSound,
+                              .backKey = backKey});
 }
 
 KineticList::KineticList(const Look& look, std::function<void()> drawAll)
@@ -43,8 +41,9 @@ KineticList::KineticList(const Look& look, std::function<void()> drawAll)
       upButton_(ListButton(kUpButtonX, "up")),
       downButton_(ListButton(kDownButtonX, "down")) {
     if (!look.frameUpAnimation.empty()) frameUp_.Select(look.frameUpAnimation);
-    for (int row = 0; row < kRows; ++row)
+    for (int row = 0; row < kRows; ++row) {
         rowButtons_.Add(kFirstRow + Point2D{0, row * kRowHeight}, kSoundClick);
+    }
 }
 
 void KineticList::Draw(const std::function<void(int entry, int y)>& drawRow) {

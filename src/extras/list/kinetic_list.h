@@ -72,5 +72,5 @@ private:
     FixedVector<oButtonObject, kRows> rowButtons_;
 };
 
-// One of the buttons of "jiten_btn.spr" below a list, whose animations are `name` with "_off" and "_on".
+// One of the buttons of "jiten_btn.spr" below a list.
 oButtonObject ListButton(int x, std::string_view name, int clickSound = 0, bool backKey = false);

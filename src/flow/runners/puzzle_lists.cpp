@@ -21,7 +21,7 @@ void DoJiten() { RunScreen<JitenObject>(); }
 
 void DoJitenQuestion() {
     DoQuestion(systemData->currentQuestion);
-    systemData->GameMode = Mode::JitenQuestion;  // tells the index to open where it was
+    systemData->GameMode = Mode::JitenQuestion;  // the puzzle may have changed it
     DoJiten();
 }
 

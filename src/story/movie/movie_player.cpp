@@ -98,11 +98,6 @@ void MovieObject::SetSubTitle(int text, float start, float length) {
     cues_.subtitles.Add({text, start, start + length});
 }
 
-void LoadMovieCues(int movie) {
-    const Path script = Format("/script/event/m%i.gds", movie);
-    if (systemDS.FileExists(script)) RunScript(script);
-}
-
 void PlayMovieAfterMusic() {
     sound.FadeOutStream();
     video.WaitVSync(kMusicFadeFrames);

@@ -39,8 +39,5 @@ private:
 
 extern MovieObject moviePlayer;
 
-// Runs the script that gives a movie its cues, if it has one.
-void LoadMovieCues(int movie);
-
 // Lets the music die away, plays the current movie, and puts the font's colours back.
 void PlayMovieAfterMusic();

@@ -3,6 +3,7 @@
 #include "platform/bridges/ui.h"
 #include "src/core.h"
 #include "src/extras/extras_scene.h"
+#include "src/script/movie_cues.h"
 #include "src/story/movie/movie_player.h"
 
 namespace {
