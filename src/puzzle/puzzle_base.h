@@ -79,12 +79,20 @@ protected:
         };
     }
 
+    // The same after OnRetry, for a puzzle whose pen stroke would show through what the button opens.
+    template <typename Action>
+    auto WipeThen(Command command, Action action) {
+        return When(command, [this, action] {
+            OnRetry();
+            action();
+        });
+    }
+
     // A step for a puzzle without a judge button: once Check holds, the board shows a moment longer.
-    auto OnSolved() {
-        return [this] {
-            constexpr int kSolvedFrames = 20;
+    auto OnSolved(int frames = 20) {
+        return [this, frames] {
             if (!Check()) return;
-            video.WaitVSync(kSolvedFrames);
+            video.WaitVSync(frames);
             OnCorrect();
         };
     }

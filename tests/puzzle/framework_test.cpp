@@ -64,6 +64,30 @@ TEST_F(PuzzleFramework, ASolvedPuzzleShowsItsHintsForNothing) {
     EXPECT_EQ(systemData->hintCoins, 10);
 }
 
+TEST_F(PuzzleFramework, AWeeklyPuzzleGivesItsFirstHintFreeOnceThatIsOpen) {
+    systemData->GameMode = Mode::WifiPuzzle;
+    systemData->weeklyPuzzleNumber = 2;
+    systemData->weeklyList.hintLimit = 1;
+    systemData->SetCurrentQuestion(kPuzzle);
+    game.Start([] { DoQuestion(); });
+    PassQuestion(game);
+    OpenHints();
+    EXPECT_FALSE(ShowsHint(1));
+
+    systemData->weeklyList.hintLimit = 2;
+    OpenHints();
+    game.Screenshot("hint_weekly");
+    Tap(kTabs[1]);
+    Tap(kYes);
+    EXPECT_TRUE(ShowsHint(1));
+    EXPECT_EQ(systemData->hintCoins, 10);
+    EXPECT_EQ(systemData->Puzzle(kPuzzle).bits, 0);
+
+    game.Key(KEY_B);
+    game.Frames(2);
+    EXPECT_FALSE(ShowsHint(1));
+}
+
 TEST_F(PuzzleFramework, LaterAsksFirstAndThenLeavesWithoutAnAnswer) {
     StartPuzzle(game, kPuzzle);
     game.Key(KEY_B);

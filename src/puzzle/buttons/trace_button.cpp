@@ -14,22 +14,15 @@ void qTraceButtonObject::AddTracePoint(Point2D at, float, bool right) {
 }
 
 void qTraceButtonObject::Do() {
-    // The stroke would show through whatever opens over the board.
-    const auto wipeThen = [this](Command command, auto action) {
-        return When(command, [this, action] {
-            OnRetry();
-            action();
-        });
-    };
     const auto openMemo = [this] {
         DrawFrame();
         OnMemo();
     };
 
     DoProblemIntro();
-    Play(Command::Retry, wipeThen(Command::Hint, [this] { OnHint(); }),
-         wipeThen(Command::Tutorial, [this] { OnTutorial(); }), wipeThen(Command::Memo, openMemo),
-         wipeThen(Command::Later, [this] { OnPass(); }), Command::Judge);
+    Play(Command::Retry, WipeThen(Command::Hint, [this] { OnHint(); }),
+         WipeThen(Command::Tutorial, [this] { OnTutorial(); }), WipeThen(Command::Memo, openMemo),
+         WipeThen(Command::Later, [this] { OnPass(); }), Command::Judge);
     draw.FadeOutOnly();
 }
 

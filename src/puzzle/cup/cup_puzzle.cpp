@@ -27,9 +27,8 @@ void qCupObject::AddCup(Text sheet, Point2D at, int animation, int capacity, int
 
 void qCupObject::Do() {
     DoProblemIntro();
-    Play(
-        Command::Hint, Command::Tutorial, Command::Memo, Command::Later, [this] { EndWhenMeasured(); },
-        Command::Retry);
+    Play(Command::Hint, Command::Tutorial, Command::Memo, Command::Later, OnSolved(kFramesBeforeEnd),
+         Command::Retry);
     draw.FadeOutOnly();
 }
 
@@ -38,12 +37,6 @@ void qCupObject::DrawAll(bool process) {
     hintPhase_ += kHintRadians;
     cups_.Process(process);
     DrawHint();
-}
-
-void qCupObject::EndWhenMeasured() {
-    if (!cups_.Check()) return;
-    video.WaitVSync(kFramesBeforeEnd);
-    OnCorrect();
 }
 
 void qCupObject::DrawHint() {

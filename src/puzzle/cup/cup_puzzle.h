@@ -17,7 +17,7 @@ public:
 
 private:
     void OnRetry() override { cups_.Reset(); }
-    void EndWhenMeasured();
+    bool Check() override { return cups_.Check(); }
     // What to tap next.
     void DrawHint();
 

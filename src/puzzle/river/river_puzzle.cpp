@@ -17,8 +17,8 @@ qRiverCrossObject::~qRiverCrossObject() { EndPuzzleBlend(); }
 
 void qRiverCrossObject::Do() {
     DoProblemIntro();
-    Play([this] { SendRaft(); }, [this] { EndWhenAcross(); }, Command::Retry, Command::Hint,
-         Command::Tutorial, Command::Memo, Command::Later, OnResetKeys());
+    Play([this] { SendRaft(); }, OnSolved(kFramesBeforeEnd), Command::Retry, Command::Hint, Command::Tutorial,
+         Command::Memo, Command::Later, OnResetKeys());
     draw.FadeOutOnly();
 }
 
@@ -31,10 +31,4 @@ void qRiverCrossObject::SendRaft() {
     if (!river_.ClickedRaft() || !river_.Depart()) return;
     while (river_.Crossing()) DrawFrame();
     river_.KillChickens();
-}
-
-void qRiverCrossObject::EndWhenAcross() {
-    if (!river_.Check()) return;
-    video.WaitVSync(kFramesBeforeEnd);
-    OnCorrect();
 }

@@ -23,8 +23,8 @@ private:
     using Kind = oRiverCrossObject::Kind;
 
     void OnRetry() override { river_.Reset(); }
+    bool Check() override { return river_.Check(); }
     void SendRaft();
-    void EndWhenAcross();
 
     oRiverCrossObject river_;
 };

@@ -23,19 +23,12 @@ void qTraceObject::Do() {
             SetJudgeButtonEnable(false);
         });
     };
-    // These two show on the board's own layer, where the line would lie across them.
-    const auto wipeThen = [this](Command command, auto open) {
-        return When(command, [this, open] {
-            OnRetry();
-            open();
-        });
-    };
 
     DoProblemIntro();
     Play(Command::Retry, thenDisableJudge(Command::Hint, [this] { OnHint(); }),
-         wipeThen(Command::Tutorial, [this] { OnTutorial(); }),
+         WipeThen(Command::Tutorial, [this] { OnTutorial(); }),
          thenDisableJudge(Command::Memo, [this] { OnMemo(); }),
-         wipeThen(Command::Later, [this] { OnPass(); }), When(Command::Judge, [this] { OnJudge(); }));
+         WipeThen(Command::Later, [this] { OnPass(); }), When(Command::Judge, [this] { OnJudge(); }));
 }
 
 void qTraceObject::DrawAll(bool process) {
