@@ -1,6 +1,7 @@
 // Small things that every part of the game uses.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "platform/color.h"
 #include "platform/fixed_point.h"
 #include "platform/geometry.h"
+#include "platform/saturate.h"
 
 // A screen's logical frame. The window shows between the central 640 and all of its width.
 inline constexpr int kFrameWidth = 768;
@@ -37,6 +39,13 @@ constexpr int Clamp(int value, int low, int high) { return value < low ? low : v
 // The nearest point of the area, edges included.
 constexpr Point2D Clamp(Point2D point, Rect area) {
     return {Clamp(point.x, area.x, area.x + area.w), Clamp(point.y, area.y, area.y + area.h)};
+}
+
+// One step of at most `speed` toward `to`.
+constexpr int Approach(int from, int to, int64_t speed) {
+    if (from < to) return std::min(SaturatedInt(from + speed), to);
+    if (from > to) return std::max(SaturatedInt(from - speed), to);
+    return from;
 }
 
 // Both ends included.

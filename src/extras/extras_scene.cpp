@@ -4,6 +4,7 @@
 
 namespace {
 
+constexpr int kMusicSideStory = 8;
 constexpr int kMusicFadeFrames = 10;
 constexpr int kMenuMusicFadeFrames = 30;
 
@@ -42,6 +43,12 @@ void ExtrasScene::StopMenuMusic() {
     sound.FadeOutBGM();
     video.WaitVSync(kMenuMusicFadeFrames);
     sound.StopSeq();
+}
+
+void ExtrasScene::PlaySideStoryMusic(int soundsOfScreen) {
+    sound.LoadOtherGroup(soundsOfScreen);
+    sound.LoadBGMDirect(kMusicSideStory);
+    sound.AutoPlayBGM();
 }
 
 void ExtrasScene::ReturnToRoomMusic() {

@@ -39,6 +39,7 @@ public:
     static void PlayMenuMusic();
     static void StopMenuMusic();
 
-    // For a side story that has played music of its own.
+    // The side stories' music, with a screen's own effects, and the way back from it.
+    static void PlaySideStoryMusic(int soundsOfScreen);
     static void ReturnToRoomMusic();
 };

@@ -1,19 +1,6 @@
 #include "src/graphics/scene_sprite.h"
 
-#include <algorithm>
-
-#include "platform/saturate.h"
 #include "src/common.h"
-
-namespace {
-
-int Approach(int from, int to, int64_t speed) {
-    if (from < to) return std::min(SaturatedInt(from + speed), to);
-    if (from > to) return std::max(SaturatedInt(from - speed), to);
-    return from;
-}
-
-}  // namespace
 
 SceneSprite::~SceneSprite() {
     objManager->Remove(this);

@@ -6,6 +6,7 @@ inline constexpr int kEventNoMoreAutoSaves = 155;
 inline constexpr int kEventDogIntro = 181;
 inline constexpr int kEventHotelIntro = 182;
 inline constexpr int kEventJigsawIntro = 183;
+inline constexpr int kEventDogFinished = 256;
 inline constexpr int kEventHotelFinished = 257;
 inline constexpr int kEventJigsawFinished = 258;
 inline constexpr int kEventTopSecret = 259;

@@ -5,18 +5,13 @@
 #include "src/common.h"
 #include "src/sound/sound.h"
 #include "src/state/hotel_satisfaction.h"
+#include "src/state/jigsaw_tables.h"
 #include "src/state/system_data.h"
 
 namespace {
 
 constexpr int kSoundDogPartsMove = 623;
 constexpr int kPartsOfWholeDog = 20;
-
-constexpr int kQuarter = 90;  // degrees
-constexpr int kTurn = 360;
-constexpr std::array<int, kJigsawPieces> kJigsawStartAngles = {
-    180, 270, 90, 0, 270, 0, 90, 270, 180, 180, 90, 270, 0, 180, 90, 270, 90, 0, 180, 0,
-};
 
 bool IsPiece(int piece) { return InRange(piece, 0, kJigsawPieces - 1); }
 
@@ -58,7 +53,7 @@ void SystemDataObject::AddJigsawPiece(int piece) {
     if (!IsPiece(piece)) return;
     jigsawPieces[piece] = 1;
     jigsawPiecePos[piece] = kJigsawInTray;
-    jigsawRot[piece] = static_cast<uint8_t>(kJigsawStartAngles[piece] / kQuarter);
+    jigsawRot[piece] = static_cast<uint8_t>(startAngle[piece] / kRightAngle);
 }
 
 bool SystemDataObject::FindJigsawPiece(int piece) const { return IsPiece(piece) && jigsawPieces[piece] != 0; }
@@ -72,16 +67,16 @@ void SystemDataObject::SetJigsawPiece(int piece, int position) {
 }
 
 float SystemDataObject::GetJigsawRot(int piece) const {
-    const int degrees = IsPiece(piece) ? jigsawRot[piece] * kQuarter : 0;
-    return degrees < kTurn ? static_cast<float>(degrees) : 0;
+    const int degrees = IsPiece(piece) ? jigsawRot[piece] * kRightAngle : 0;
+    return degrees < kFullCircle ? static_cast<float>(degrees) : 0;
 }
 
 void SystemDataObject::SetJigawRot(int piece, float degrees) {
     if (!FindJigsawPiece(piece)) return;
-    int whole = ToInt(degrees >= kTurn ? degrees - kTurn : degrees);
-    if (whole < 0) whole += kTurn;
-    if (InRange(whole, 0, kTurn - 1) && whole % kQuarter == 0) {
-        jigsawRot[piece] = static_cast<uint8_t>(whole / kQuarter);
+    int whole = ToInt(degrees >= kFullCircle ? degrees - kFullCircle : degrees);
+    if (whole < 0) whole += kFullCircle;
+    if (InRange(whole, 0, kFullCircle - 1) && whole % kRightAngle == 0) {
+        jigsawRot[piece] = static_cast<uint8_t>(whole / kRightAngle);
     }
 }
 
@@ -99,14 +94,14 @@ void SystemDataObject::AddNewJigsawPiece(int piece) { SetNewJigsowPiece(piece, {
 
 SystemDataObject::JigsawPlace SystemDataObject::GetNewJigsowPiece(int piece) const {
     if (!IsPiece(piece)) return {};
-    return {{newJigsawX[piece], newJigsawY[piece]}, static_cast<float>(newJigsawRot[piece] * kQuarter)};
+    return {{newJigsawX[piece], newJigsawY[piece]}, static_cast<float>(newJigsawRot[piece] * kRightAngle)};
 }
 
 void SystemDataObject::SetNewJigsowPiece(int piece, JigsawPlace place) {
     if (!IsPiece(piece)) return;
     newJigsawX[piece] = static_cast<int16_t>(place.at.x);
     newJigsawY[piece] = static_cast<int16_t>(place.at.y);
-    newJigsawRot[piece] = static_cast<int8_t>(ToInt(place.degrees) % kTurn / kQuarter);
+    newJigsawRot[piece] = static_cast<int8_t>(ToInt(place.degrees) % kFullCircle / kRightAngle);
 }
 
 // The hotel.

@@ -29,8 +29,9 @@ oButtonObject::oButtonObject(Screen screen) {
     if (screen != kMainScreen) picture_.emplace<AnimationShellOBJObject>();
 }
 
-oButtonObject::oButtonObject(const ButtonSetup& setup)
-    : clickSound(setup.clickSound), backKey(setup.backKey) {
+oButtonObject::oButtonObject(const ButtonSetup& setup) : oButtonObject(setup.screen) {
+    clickSound = setup.clickSound;
+    backKey = setup.backKey;
     Picture().Load(setup.sheet);
     std::visit([&](auto animation) { Picture().Select(animation); }, setup.animation);
     FitToPicture(setup.at);

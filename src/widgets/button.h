@@ -18,6 +18,7 @@ struct ButtonSetup {
     Point2D pressedOffset;
     int clickSound = 0;
     bool backKey = false;
+    Screen screen = kMainScreen;  // of the picture
 };
 
 // The common touch button. Process it in every frame, and ask Clicked afterwards.

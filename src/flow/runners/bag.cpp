@@ -1,5 +1,9 @@
 #include "src/core.h"
 #include "src/extras/bonus/info_screen.h"
+#include "src/extras/dog/robot_dog.h"
+#include "src/extras/hotel/hotel_room.h"
+#include "src/extras/jigsaw/full_screen_jigsaw.h"
+#include "src/extras/jigsaw/two_screen_jigsaw.h"
 #include "src/flow/runners.h"
 #include "src/story/event/event_screen.h"
 
@@ -30,28 +34,28 @@ void DoInfoMode() {
 
 void DoJigsaw() {
     IntroduceOnce(kEventJigsawIntro, kFlagJigsawIntroSeen);
-    // JOIN RunScreen<qJigsawObject>();
+    RunScreen<qJigsawObject>();
     PlayClosingEvent();
     ReturnToBag();
 }
 
 void DoJigsawNew() {
     IntroduceOnce(kEventJigsawIntro, kFlagJigsawIntroSeen);
-    // JOIN RunScreen<JigsawObject>();
+    RunScreen<JigsawObject>();
     PlayClosingEvent();
     ReturnToBag();
 }
 
 void DoHotelRoom() {
     IntroduceOnce(kEventHotelIntro, kFlagHotelIntroSeen);
-    // JOIN RunScreen<HotelRoomObject>();
+    RunScreen<HotelRoomObject>();
     PlayClosingEvent();
     ReturnToBag();
 }
 
 void DoRobotDog() {
     IntroduceOnce(kEventDogIntro, kFlagDogIntroSeen);
-    // JOIN RunScreen<RobotDogObject>();
+    RunScreen<RobotDogObject>();
     if (PlayClosingEvent()) {
         systemData->GameMode = Mode::DogName;
         DoDogName();

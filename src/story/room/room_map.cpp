@@ -22,7 +22,7 @@ constexpr Point2D kKeyItemFromCorner = {-76, -146};
 constexpr int kFirstKeyItem = 1;
 constexpr float kStride = 9;  // pixels
 
-float Approach(float from, float to, float step) {
+float Stride(float from, float to, float step) {
     return from < to ? std::min(from + step, to) : std::max(from - step, to);
 }
 
@@ -83,8 +83,8 @@ void RoomMap::MoveToExit(Point2D target) {
     int stepsLeft = ToInt(strides) + 2;
     PointF at = {static_cast<float>(start.x), static_cast<float>(start.y)};
     while (icon_.Position() != target && stepsLeft-- > 0) {
-        at = {Approach(at.x, target.x, std::abs(target.x - start.x) / strides),
-              Approach(at.y, target.y, std::abs(target.y - start.y) / strides)};
+        at = {Stride(at.x, target.x, std::abs(target.x - start.x) / strides),
+              Stride(at.y, target.y, std::abs(target.y - start.y) / strides)};
         icon_.Position({ToInt(at.x), ToInt(at.y)});
         RunFrame([this] { Draw(); });
         video.WaitVSync();
