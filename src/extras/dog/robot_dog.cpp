@@ -126,8 +126,9 @@ void RobotDogObject::DrawAll(bool process) {
 }
 
 void RobotDogObject::DrawIconBar() {
-    for (int place = 0; place < kBarPlaces; ++place)
+    for (int place = 0; place < kBarPlaces; ++place) {
         DrawIcon(systemData->GetDogPart(place), IconPlace(place));
+    }
 }
 
 void RobotDogObject::DrawIcon(int id, Point2D at, int alpha) {

@@ -1,6 +1,7 @@
 #include "src/extras/hotel/hotel_room.h"
 
 #include "src/core.h"
+#include "src/extras/off_on_button.h"
 
 namespace {
 
@@ -14,13 +15,9 @@ constexpr int kSoundsOfHotel = 13;
 constexpr int kFramesBeforeEvent = 30;
 
 oButtonObject HotelButton(int x, std::string_view name, int clickSound) {
-    return oButtonObject(ButtonSetup{.at = {x, GetUnderScreen(kMainScreen) - kButtonRise},
-                                     .sheet = "hotel_button.spr",
-                                     .animation = Format("%s_off", name).view(),
-                                     .pressed = Format("%s_on", name),
-                                     .alwaysDraw = true,
-                                     .clickSound = clickSound,
-                                     .screen = kSubScreen});
+    const Point2D at = {x, GetUnderScreen(kMainScreen) - kButtonRise};
+    return OffOnButton(
+        name, {.at = at, .sheet = "hotel_button.spr", .clickSound = clickSound, .screen = kSubScreen});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "src/extras/jigsaw/full_screen_jigsaw.h"
 
 #include "src/core.h"
+#include "src/extras/off_on_button.h"
 
 namespace {
 
@@ -11,13 +12,10 @@ constexpr int kBackButtonRise = 42;
 
 JigsawObject::JigsawObject()
     : scene_({kOverlayJigsaw, "jigsaw_bg.bgx", ""}),
-      backButton_(ButtonSetup{.at = {kBackButtonX, GetUnderScreen(kMainScreen) - kBackButtonRise},
-                              .sheet = "jigsaw_sub_back.spr",
-                              .animation = "back_off",
-                              .pressed = "back_on",
-                              .alwaysDraw = true,
-                              .clickSound = kSoundCancel,
-                              .backKey = true}) {
+      backButton_(OffOnButton("back", {.at = {kBackButtonX, GetUnderScreen(kMainScreen) - kBackButtonRise},
+                                       .sheet = "jigsaw_sub_back.spr",
+                                       .clickSound = kSoundCancel,
+                                       .backKey = true})) {
     table_.LoadData();
     sound.LoadOtherGroup(kSoundsOfMenus);
     systemData->newJigsawMark = false;

@@ -2,6 +2,7 @@
 
 #include "src/core.h"
 #include "src/extras/extras_scene.h"
+#include "src/extras/off_on_button.h"
 
 namespace {
 
@@ -35,12 +36,7 @@ bool JustCompleted() {
 
 // In the middle of the screen's lower edge.
 oButtonObject ModeButton(Screen screen, std::string_view sheet, std::string_view name) {
-    oButtonObject button(ButtonSetup{.sheet = sheet,
-                                     .animation = Format("%s_off", name).view(),
-                                     .pressed = Format("%s_on", name),
-                                     .alwaysDraw = true,
-                                     .clickSound = kSoundClick,
-                                     .screen = screen});
+    oButtonObject button = OffOnButton(name, {.sheet = sheet, .clickSound = kSoundClick, .screen = screen});
     button.SetPosition({0, GetUnderScreen(kMainScreen) - button.Area().h});
     button.CenterX(kCenterX);
     return button;
@@ -85,7 +81,7 @@ void qJigsawObject::Leave() {
     board_.UpdateSystemData();
     draw.FadeOutOnly();
     ExtrasScene::ReturnToRoomMusic();
-    G2_SetBlendAlpha(kMaskBG0, 32, 0, 0);
+    G2_SetBlendAlpha(kMaskBG0, kMaskBackdrop, 0, 0);
     GX_SetDispSelect(GXDispSelect::MainBelow);
     video.ClearAll();
     video.VSyncProcess();
