@@ -2,6 +2,10 @@
 #pragma once
 
 #include <array>
+#include <string_view>
+
+// Gives every puzzle's values through SetQuestionCarot.
+inline constexpr std::string_view kCarotScript = "/script/pcarot/pscript.gds";
 
 // A puzzle's worth after no, one, and two or more wrong answers.
 struct CarotValues {

@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "src/core.h"
+#include "src/puzzle/puzzle_blend.h"
 #include "src/widgets/touch_prompt.h"
 
 namespace {
 
-constexpr int kDimmed = -8;
 constexpr int kQuickFade = 4;
-constexpr int kBytesPerFrame = 2;
 constexpr int kPenSettleReads = 10;
 
 bool IsMatchTutorial() { return systemData->currentQuestion == kPuzzleMatchTutorial; }
@@ -22,8 +21,6 @@ bool TutorialSeen() {
 }
 
 }  // namespace
-
-void EndPuzzleBlend() { G2_SetBlendAlpha(kMaskBG0, kMaskBackdrop, 0, 0); }
 
 qBaseObject::FreshScene::FreshScene() {
     video.ClearAll();
@@ -47,6 +44,7 @@ qBaseObject::qBaseObject() : hints_({.lowerCurrentTab = true, .textSize = 1024})
 }
 
 qBaseObject::~qBaseObject() {
+    EndPuzzleBlend();
     systemData->tutorialOff = false;
     systemData->eventMode = EventMode::FollowUp;
     if (!systemData->InWeeklyPuzzle()) systemData->GameMode = systemData->nextGameMode;
@@ -121,7 +119,7 @@ void qBaseObject::TypeQuestionOverPicture(std::string_view picture) {
 void qBaseObject::DoWaitTouch(bool noScreen, bool tutorialFollows) {
     video.VSyncProcess();
     draw.FadeInOnly(kQuickFade);
-    G2_SetBlendAlpha(kMaskBG0, kMaskBG1 | kMaskBG3, 15, 15);
+    BeginPuzzleBlend();
     font.colorIndex = kTextBlack;
 
     TouchPrompt prompt(TouchPrompt::Style::Glow);
@@ -132,8 +130,8 @@ void qBaseObject::DoWaitTouch(bool noScreen, bool tutorialFollows) {
         if (shown > questionText_.QuestionLength()) {
             questionText_.DrawText(kSubScreen);
         } else {
-            questionText_.DrawTextSub(shown, shown + kBytesPerFrame, true);
-            shown += kBytesPerFrame;
+            questionText_.DrawTextSub(shown, shown + kTypedPerFrame, true);
+            shown += kTypedPerFrame;
         }
         prompt.Play();
     });

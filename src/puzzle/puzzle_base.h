@@ -3,7 +3,7 @@
 #include <concepts>
 #include <string_view>
 
-#include "platform/saturate.h"
+#include "src/common.h"
 #include "src/frame.h"
 #include "src/puzzle/command_bar.h"
 #include "src/puzzle/hints/hint_panel.h"
@@ -13,8 +13,12 @@
 #include "src/puzzle/tutorial.h"
 #include "src/script/master_object.h"
 
-// Scripts give a piece's y 16 pixels lower than it is shown.
-constexpr Point2D FromScript(Point2D at) { return {at.x, SaturatedInt(int64_t{at.y} - 16)}; }
+// Scripts give a piece's y 16 pixels lower than it is shown. The result is kept within the 16 bits of a
+// sprite's position, so that no sum with it overflows.
+constexpr Point2D FromScript(Point2D at) {
+    constexpr int kLift = 16;
+    return {Clamp(at.x, INT16_MIN, INT16_MAX), Clamp(at.y, INT16_MIN + kLift, INT16_MAX) - kLift};
+}
 
 // What all puzzles share: the question, the command bar, hints, memo, tutorial and "later". An object lives
 // for one attempt. A kind of puzzle adds its pieces through script operations, draws them in DrawAll, and
@@ -36,6 +40,9 @@ public:
     virtual void DrawAll(bool /*process*/) {}
 
 protected:
+    // The board's brightness behind the hints or the text entry.
+    static constexpr int kDimmed = -8;
+
     qBaseObject();
 
     // Setting up.
@@ -89,7 +96,7 @@ protected:
     }
 
     // A step for a puzzle without a judge button: once Check holds, the board shows a moment longer.
-    auto OnSolved(int frames = 20) {
+    auto OnSolved(int frames) {
         return [this, frames] {
             if (!Check()) return;
             video.WaitVSync(frames);
@@ -143,6 +150,3 @@ private:
     LaterQuestion later_{questionText_};
     bool ended_ = false;
 };
-
-// Ends the blending of a puzzle's translucent pieces.
-void EndPuzzleBlend();

@@ -5,6 +5,8 @@
 #include "src/graphics/animation_shell_obj.h"
 #include "src/text/font.h"
 
+inline constexpr int kTypedPerFrame = 2;  // bytes
+
 // The current puzzle's question, or on the result screen its answer, and the row of numbers above it.
 class oQuestionTextObject {
 public:

@@ -19,7 +19,6 @@ constexpr Placement kPresets[] = {
 };
 constexpr int kCenterY = 284;
 
-constexpr int kDimmed = -8;
 constexpr int kSpritesBehindText = 3;
 
 // The typed characters lie on their frames.
@@ -38,8 +37,9 @@ void qDrawInput2Object::SetInputType(int type, int boxes) {
     if (!InRange(boxes, 0, static_cast<int>(boxes_.size()))) return;
     const bool known = InRange(type, 0, static_cast<int>(InputType::Hiragana));
     boxCount_ = boxes;
-    for (oAnswerBoxObject& box : Boxes())
+    for (oAnswerBoxObject& box : Boxes()) {
         box.inputType = known ? static_cast<InputType>(type) : InputType::Digits;
+    }
 }
 
 void qDrawInput2Object::SetAnswerBox(int box, Point2D at, int size) {

@@ -20,15 +20,13 @@ qFreeButtonObject::qFreeButtonObject() {
     }
 }
 
-qFreeButtonObject::~qFreeButtonObject() { EndPuzzleBlend(); }
-
 void qFreeButtonObject::AddOnOffButton(Point2D at, Text sheet, bool right, int) {
     if (choices_.full()) return;
     choices_.Add({oButtonObject({.at = FromScript(at), .sheet = sheet, .clickSound = kSoundDecide}), right});
 }
 
 void qFreeButtonObject::SetButtonAnswer(int button) {
-    if (Choice* choice = choices_.Find(button - 1)) choice->right = true;
+    if (InRange(button, 1, choices_.size())) choices_[button - 1].right = true;
 }
 
 void qFreeButtonObject::Do() {

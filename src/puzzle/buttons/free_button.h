@@ -9,7 +9,6 @@
 class qFreeButtonObject final : public qBaseObject {
 public:
     qFreeButtonObject();
-    ~qFreeButtonObject() override;
 
     void AddOnOffButton(Point2D at, Text sheet, bool right, int unused) override;
     // Counts from 1.

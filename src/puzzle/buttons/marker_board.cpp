@@ -4,6 +4,7 @@
 #include <bitset>
 
 #include "src/core.h"
+#include "src/puzzle/puzzle_sound.h"
 
 namespace {
 
@@ -11,8 +12,8 @@ constexpr Rect kPictureArea = {156, 66, 462, 429};
 constexpr Point2D kMarkerOffset = {-5, -5};
 constexpr Point2D kNotPlaced = {-100, -100};
 
-constexpr int kPuzzleWithOwnSound = 27;
-constexpr int kSoundOwnMarker = 220;
+constexpr int kPuzzlesWithOwnSound[] = {27};
+constexpr PuzzleSound kPlaced = {.usual = kSoundDecide, .own = 220, .puzzles = kPuzzlesWithOwnSound};
 
 }  // namespace
 
@@ -24,7 +25,7 @@ void MarkerBoard::AddTarget(Point2D at, std::string_view markerSheet, float radi
 void MarkerBoard::Place(Point2D touch) {
     if (markers_.empty() || !InArea(touch, kPictureArea)) return;
     markers_[nextMarker_].Position(touch + kMarkerOffset);
-    sound.PlaySound(systemData->currentQuestion == kPuzzleWithOwnSound ? kSoundOwnMarker : kSoundDecide);
+    kPlaced.Play();
     nextMarker_ = (nextMarker_ + 1) % markers_.size();
     if (nextMarker_ == 0) allPlaced_ = true;
 }

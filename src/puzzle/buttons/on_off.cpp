@@ -3,18 +3,13 @@
 #include <algorithm>
 
 #include "src/core.h"
+#include "src/puzzle/puzzle_sound.h"
 
 namespace {
 
-constexpr int kPuzzleWithOwnSounds = 26;
-constexpr int kSoundOwnSwitchOn = 225;
-constexpr int kSoundOwnSwitchOff = 226;
-
-int SwitchSound(bool on) {
-    if (systemData->currentQuestion == kPuzzleWithOwnSounds)
-        return on ? kSoundOwnSwitchOn : kSoundOwnSwitchOff;
-    return on ? kSoundSwitchOn : kSoundSwitchOff;
-}
+constexpr int kPuzzlesWithOwnSounds[] = {26};
+constexpr PuzzleSound kSwitchedOn = {.usual = kSoundSwitchOn, .own = 225, .puzzles = kPuzzlesWithOwnSounds};
+constexpr PuzzleSound kSwitchedOff = {.usual = kSoundSwitchOff, .own = 226, .puzzles = kPuzzlesWithOwnSounds};
 
 }  // namespace
 
@@ -22,8 +17,6 @@ qOnOffObject::qOnOffObject() {
     SetUpBoard();
     HideRetryButton();
 }
-
-qOnOffObject::~qOnOffObject() { EndPuzzleBlend(); }
 
 void qOnOffObject::AddOnOffButton(Point2D at, Text sheet, bool expected, int) {
     if (toggles_.full()) return;
@@ -39,7 +32,7 @@ void qOnOffObject::Do() {
 void qOnOffObject::DrawAll(bool process) {
     for (auto& [button, expected] : toggles_) {
         button.Process(process);
-        if (process && button.Clicked()) sound.PlaySound(SwitchSound(button.toggleOn));
+        if (process && button.Clicked()) (button.toggleOn ? kSwitchedOn : kSwitchedOff).Play();
     }
     BaseDrawAll(process);
 }

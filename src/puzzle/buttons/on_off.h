@@ -7,7 +7,6 @@
 class qOnOffObject final : public qBaseObject {
 public:
     qOnOffObject();
-    ~qOnOffObject() override;
 
     void AddOnOffButton(Point2D at, Text sheet, bool expected, int unused) override;
 

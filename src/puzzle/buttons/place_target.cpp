@@ -7,8 +7,6 @@ qPlaceTargetObject::qPlaceTargetObject() {
     SetJudgeButtonEnable(false);
 }
 
-qPlaceTargetObject::~qPlaceTargetObject() { EndPuzzleBlend(); }
-
 void qPlaceTargetObject::SetTarget(Point2D at, Text sheet, float radius, int) {
     board_.AddTarget(FromScript(at), sheet, radius);
 }

@@ -7,7 +7,6 @@
 class qPlaceTargetObject final : public qBaseObject {
 public:
     qPlaceTargetObject();
-    ~qPlaceTargetObject() override;
 
     void SetTarget(Point2D at, Text sheet, float radius, int unused) override;
 

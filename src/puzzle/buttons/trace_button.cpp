@@ -7,8 +7,6 @@ qTraceButtonObject::qTraceButtonObject() {
     SetJudgeButtonEnable(false);
 }
 
-qTraceButtonObject::~qTraceButtonObject() { EndPuzzleBlend(); }
-
 void qTraceButtonObject::AddTracePoint(Point2D at, float, bool right) {
     lasso_.AddItem(FromScript(at), right);
 }

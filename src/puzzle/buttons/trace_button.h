@@ -7,7 +7,6 @@
 class qTraceButtonObject final : public qBaseObject {
 public:
     qTraceButtonObject();
-    ~qTraceButtonObject() override;
 
     void AddTracePoint(Point2D at, float radius, bool right) override;
 

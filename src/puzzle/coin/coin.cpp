@@ -7,7 +7,6 @@ void qCoinObject::Do() {
     Play(Command::Hint, Command::Tutorial, Command::Memo, Command::Judge, Command::Retry, Command::Later,
          OnResetKeys());
     draw.FadeOutOnly();
-    EndPuzzleBlend();
 }
 
 void qCoinObject::DrawAll(bool process) {

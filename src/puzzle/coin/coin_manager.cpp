@@ -7,14 +7,14 @@
 
 namespace {
 
-constexpr int kCoinSize = 40;
+constexpr Rect kCoinArea = {0, 0, 40, 40};
 constexpr int kGrid = 4;
 constexpr float kNear = 40;
 constexpr Rect kPenLimits = {94, 88, 580, 337};
 constexpr Point2D kShadowOffset = {1, 2};
 constexpr int kFirstCoinAnimation = 2;
 
-Point2D OnGrid(Point2D at) { return To16Bits({at.x / kGrid * kGrid, at.y / kGrid * kGrid}); }
+Point2D OnGrid(Point2D at) { return {at.x / kGrid * kGrid, at.y / kGrid * kGrid}; }
 
 }  // namespace
 
@@ -31,7 +31,7 @@ bool oCoinManagerObject::Check() const {
 
 void oCoinManagerObject::Reset() {
     counter_.Reset();
-    held_ = nullptr;
+    hand_.Empty();
     for (Coin& coin : coins_) {
         coin.at = coin.home;
         coin.taken = false;
@@ -40,31 +40,24 @@ void oCoinManagerObject::Reset() {
 
 void oCoinManagerObject::Process() {
     counter_.UpdateWarning();
-    if (pen.Pressed()) PickUp();
-    if (!pen.Valid()) Release();
-    if (held_) held_->at = Clamp(pen.Position(), kPenLimits) - Point2D{kCoinSize / 2, kCoinSize / 2};
+    if (!pen.Valid()) counter_.noMoreTouch = false;
+    hand_.PickUp(coins_, [this](Coin& coin) { return Takes(coin); });
+    hand_.Carry([](Coin& coin) { coin.at = Clamp(pen.Position(), kPenLimits) - kCoinArea.Center(); },
+                [this](Coin& coin) { Drop(coin); });
 }
 
-void oCoinManagerObject::PickUp() {
-    for (Coin& coin : coins_) {
-        if (!pen.InArea({coin.at.x, coin.at.y, kCoinSize, kCoinSize})) continue;
-        if (counter_.Charge(coin.taken)) {
-            held_ = &coin;
-            return sound.PlaySound(kSoundCoinPicked);
-        }
-        counter_.noMoreTouch = true;
-    }
+// A coin that cannot be paid for raises the warning, even if one under it is then taken.
+bool oCoinManagerObject::Takes(Coin& coin) {
+    if (!pen.InArea(kCoinArea + coin.at)) return false;
+    if (counter_.Charge(coin.taken)) return true;
+    counter_.noMoreTouch = true;
+    return false;
 }
 
-void oCoinManagerObject::Release() {
-    counter_.noMoreTouch = false;
-    Coin* coin = std::exchange(held_, nullptr);
-    if (!coin) return;
-    sound.PlaySound(kSoundCoinDropped);
-    if (Distance(coin->at, coin->home) < kNear) {
-        coin->at = coin->home;
-        counter_.Refund(coin->taken);
-    }
+void oCoinManagerObject::Drop(Coin& coin) {
+    if (Distance(coin.at, coin.home) >= kNear) return;
+    coin.at = coin.home;
+    counter_.Refund(coin.taken);
 }
 
 void oCoinManagerObject::Draw() {
@@ -74,9 +67,9 @@ void oCoinManagerObject::Draw() {
         if (coin.at != coin.home) sprite_.PlayAt(coin.home + kShadowOffset);
     }
     for (const Coin& coin : coins_) {
-        if (&coin != held_) DrawCoin(coin);
+        if (!hand_.Holds(coin)) DrawCoin(coin);
     }
-    if (held_) DrawCoin(*held_);
+    if (const Coin* held = hand_.Held()) DrawCoin(*held);
     counter_.Draw();
 }
 

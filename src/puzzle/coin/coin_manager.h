@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/fixed_vector.h"
+#include "src/puzzle/hand.h"
 #include "src/puzzle/move_counter.h"
 
 // A coin puzzle's coins. Taking one from its place costs a move; after that it moves for nothing, and putting
@@ -32,13 +33,13 @@ private:
         int kind = 0;
     };
 
-    void PickUp();
-    void Release();
+    bool Takes(Coin& coin);
+    void Drop(Coin& coin);
     void DrawCoin(const Coin& coin);
 
     FixedVector<Coin, kMostCoins> coins_;
     FixedVector<Target, kMostCoins> targets_;
-    Coin* held_ = nullptr;
+    Hand<Coin> hand_{{.picked = {kSoundCoinPicked}, .dropped = {kSoundCoinDropped}}};
     AnimationShellObject sprite_{"coin.spr"};
     MoveCounter counter_{MoveCounter::Jump::Fine};
 };

@@ -2,17 +2,23 @@
 
 #include "src/core.h"
 
+namespace {
+
+constexpr int kFramesBeforeEnd = 20;
+
+}  // namespace
+
 qConnectObject::qConnectObject() {
-    BaseLoadBg("connect");
-    SetPriorities(kMainScreen, {.bg0 = 1, .bg1 = 3, .bg2 = 0});
+    SetUpBoard("connect");
+    SetPriorities(kMainScreen, {.bg1 = 3});
     HideJudgeButton();
 }
 
 void qConnectObject::Do() {
     DoProblemIntro();
-    Play(Command::Hint, Command::Memo, Command::Retry, OnSolved(), Command::Later, OnResetKeys());
+    Play(Command::Hint, Command::Memo, Command::Retry, OnSolved(kFramesBeforeEnd), Command::Later,
+         OnResetKeys());
     draw.FadeOutOnly();
-    EndPuzzleBlend();
 }
 
 void qConnectObject::DrawAll(bool process) {

@@ -8,7 +8,7 @@ class qConnectObject final : public qBaseObject {
 public:
     qConnectObject();
 
-    void SetGridPosition(Point2D at) override { grid_.origin = FromScript(To16Bits(at)); }
+    void SetGridPosition(Point2D at) override { grid_.origin = FromScript(at); }
     void GridAddBlock(Rect cells) override { grid_.board.AddBlock(cells); }
     void GridAddLetter(Point2D cell, int letter) override { grid_.board.AddLetter(cell, letter); }
 

@@ -1,6 +1,7 @@
 #include "src/puzzle/cup/cup_puzzle.h"
 
 #include "src/core.h"
+#include "src/puzzle/puzzle_blend.h"
 
 namespace {
 
@@ -14,15 +15,12 @@ constexpr int kFramesBeforeEnd = 30;
 
 qCupObject::qCupObject() : hintSprite_("cup_gfx.spr", kHintAt) {
     SetUpBoard("cup");
-    G2_SetBlendAlpha(kMaskBG0, kMaskBG1 | kMaskBG3, 15, 15);
+    BeginPuzzleBlend();
     HideJudgeButton();
 }
 
-qCupObject::~qCupObject() { EndPuzzleBlend(); }
-
 void qCupObject::AddCup(Text sheet, Point2D at, int animation, int capacity, int goal) {
-    cups_.AddCup(AnimationShellObject(sheet, {}, animation), To16Bits(FromScript(at)) + kFootShift, capacity,
-                 goal);
+    cups_.AddCup(AnimationShellObject(sheet, {}, animation), FromScript(at) + kFootShift, capacity, goal);
 }
 
 void qCupObject::Do() {

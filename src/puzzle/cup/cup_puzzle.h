@@ -7,7 +7,6 @@
 class qCupObject final : public qBaseObject {
 public:
     qCupObject();
-    ~qCupObject() override;
 
     void AddCup(Text sheet, Point2D at, int animation, int capacity, int goal) override;
     void SetLiquidColor(int r, int g, int b) override { cups_.SetLiquidColor(rgb16(r, g, b)); }

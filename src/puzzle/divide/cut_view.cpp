@@ -80,8 +80,9 @@ void CutView::DrawTraced(const CutBoard& board, std::optional<Point2D> activePoi
     for (int y = 0; y < board.Rows(); ++y) {
         for (int x = 0; x < board.Columns(); ++x) {
             const CutBoard::Cell& cell = board.At({x, y});
-            if (cell.coverage > 0 && (cell.type == Track || cell.type == TouchPoint))
+            if (cell.coverage > 0 && (cell.type == Track || cell.type == TouchPoint)) {
                 DrawCell({x, y}, lineColor);
+            }
         }
     }
     if (activePoint) DrawCell(*activePoint, kActivePointColor);

@@ -25,7 +25,7 @@ void qDivideObject::SetGridSize(int width, int height) {
 }
 
 void qDivideObject::SetGridPosition(Point2D at) {
-    if (grid_) grid_->view.origin = FromScript(To16Bits(at));
+    if (grid_) grid_->view.origin = FromScript(at);
 }
 
 void qDivideObject::SetBlockSize(int size) {
@@ -70,9 +70,7 @@ void qDivideObject::Do() {
     Play(
         OnResetKeys(), [this] { SetJudgeButtonEnable(AnythingDrawn()); }, Command::Hint, Command::Tutorial,
         Command::Memo, [this] { TakeJudgeButton(); }, Command::Retry, Command::Later);
-    if (ResetGame()) return;
-    draw.FadeOutOnly();
-    EndPuzzleBlend();
+    if (!ResetGame()) draw.FadeOutOnly();
 }
 
 void qDivideObject::DrawAll(bool process) {

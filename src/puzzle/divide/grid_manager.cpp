@@ -2,6 +2,7 @@
 
 #include "platform/display/compositor.h"
 #include "src/core.h"
+#include "src/puzzle/puzzle_sound.h"
 
 namespace {
 
@@ -17,12 +18,10 @@ constexpr int kLongestTap = 19;        // frames
 constexpr float kShortestTracing = 3;  // cells
 constexpr int kAnyDistance = INT32_MAX;
 
-constexpr int kPuzzleWithRopes = 84;
 constexpr int kSoundTracing = 190;
-constexpr int kSoundRopeStarted = 195;
-constexpr int kSoundRopeChanged = 196;
-constexpr int kSoundLineStarted = 200;
-constexpr int kSoundLineChanged = 201;
+constexpr int kPuzzlesWithOwnSounds[] = {84};
+constexpr PuzzleSound kLineStarted = {.usual = 200, .own = 195, .puzzles = kPuzzlesWithOwnSounds};
+constexpr PuzzleSound kLineChanged = {.usual = 201, .own = 196, .puzzles = kPuzzlesWithOwnSounds};
 
 // How far the pen reaches, in cells. The first two are squared.
 constexpr int NearReach(int blockSize) { return 3 * (16 / blockSize); }
@@ -85,13 +84,16 @@ void oGridManagerObject::Process() {
 }
 
 void oGridManagerObject::TouchDown() {
-    if (PlaceTouchPoint(pen.Start()) && mode_ == Mode::Line) PlayStartSound();
+    stroke_ = {};
     noMoreLines_ = false;
+    if (PlaceTouchPoint(pen.Start()) && mode_ == Mode::Line) {
+        sound.PlaySound(HasBudget() ? kLineStarted.Id() : kLineStarted.usual);
+    }
 }
 
 void oGridManagerObject::Hold() {
     if (mode_ == Mode::Line && stroke_.preview) GX_SetLoupe();
-    if (PlaceTouchPoint(pen.Position()) && mode_ == Mode::Line && HasBudget()) PlayStartSound();
+    if (PlaceTouchPoint(pen.Position()) && mode_ == Mode::Line && HasBudget()) kLineStarted.Play();
     if (stroke_.heldFrames <= kLongestTap) ++stroke_.heldFrames;
 }
 
@@ -137,8 +139,9 @@ bool oGridManagerObject::MayEndOn(Point2D point, Point2D penCell) const {
     const Point2D toPen = penCell - *stroke_.activePoint;
     if (toPoint == Point2D{}) return false;
 
-    if (std::abs(toPen.x) > std::abs(toPen.y))
+    if (std::abs(toPen.x) > std::abs(toPen.y)) {
         return toPoint.x * toPen.x > 0 && (diagonals || toPoint.y == 0);
+    }
     return (toPen.y == 0 || toPoint.y * toPen.y > 0) && (diagonals || toPoint.x == 0);
 }
 
@@ -162,17 +165,7 @@ void oGridManagerObject::PreviewTrace(Point2D start, std::optional<Point2D> snap
 void oGridManagerObject::Report(CutBoard::Outcome outcome) {
     if (outcome.overBudget) noMoreLines_ = true;
     if (!HasBudget()) return;
-    for (int change = 0; change < outcome.changedRecords; ++change) {
-        sound.PlaySound(DrawsRopes() ? kSoundRopeChanged : kSoundLineChanged);
-    }
-}
-
-bool oGridManagerObject::DrawsRopes() const {
-    return HasBudget() && systemData->currentQuestion == kPuzzleWithRopes;
-}
-
-void oGridManagerObject::PlayStartSound() const {
-    sound.PlaySound(DrawsRopes() ? kSoundRopeStarted : kSoundLineStarted);
+    for (int change = 0; change < outcome.changedRecords; ++change) kLineChanged.Play();
 }
 
 void oGridManagerObject::Draw() {

@@ -47,8 +47,6 @@ private:
     void Report(CutBoard::Outcome outcome);
 
     bool HasBudget() const { return board.lineBudget < CutBoard::kNoBudget; }
-    bool DrawsRopes() const;
-    void PlayStartSound() const;
 
     void Draw();
     void DrawPreview(CutLine preview);

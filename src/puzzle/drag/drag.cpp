@@ -15,7 +15,6 @@ void qDragObject::Do() {
     DoProblemIntro();
     Play(Command::Hint, Command::Memo, Command::Judge, Command::Later, OnResetKeys());
     draw.FadeOutOnly();
-    EndPuzzleBlend();
 }
 
 void qDragObject::DrawAll(bool process) {

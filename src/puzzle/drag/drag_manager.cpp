@@ -3,24 +3,30 @@
 #include <algorithm>
 
 #include "src/core.h"
+#include "src/puzzle/piece_area.h"
 
 namespace {
 
 constexpr Point2D kPenOffset = {-10, -10};
 constexpr Rect kLimits = {84, 64, 600, 370};
 
-bool SoundsLikeTiles() {
-    constexpr int kPuzzles[] = {71, 102, 111, 127, 132, 162};
-    return std::ranges::count(kPuzzles, systemData->currentQuestion) > 0;
-}
+constexpr int kPuzzlesWithTileSounds[] = {71, 102, 111, 127, 132, 162};
+constexpr HandSounds kSounds = {
+    .picked = {.usual = kSoundCoinPicked, .own = kSoundTilePicked, .puzzles = kPuzzlesWithTileSounds},
+    .dropped = {.usual = kSoundCoinDropped, .own = kSoundTileDropped, .puzzles = kPuzzlesWithTileSounds},
+};
 
-Rect Box(const AnimationShellObject& picture) {
-    const int width = picture.CurrentWidth();
-    const int height = picture.CurrentHeight();
-    return Rect{-(width / 2), -(height / 2), width, height} + picture.Position();
+bool Touched(const AnimationShellObject& picture) {
+    return pen.InArea(AreaAround(picture, picture.Position()));
 }
+void FollowPen(AnimationShellObject& picture) {
+    picture.Position(Clamp(pen.Position() + kPenOffset, kLimits));
+}
+void LeaveThere(AnimationShellObject&) {}
 
 }  // namespace
+
+oDragManagerObject::oDragManagerObject() : hand_(kSounds) {}
 
 void oDragManagerObject::AddSprite(Point2D at, std::string_view sheet, std::string_view animation) {
     if (AnimationShellObject* picture = pictures_.Add(sheet, at)) picture->Select(animation);
@@ -35,22 +41,8 @@ bool oDragManagerObject::Check() const {
 }
 
 void oDragManagerObject::Process() {
-    if (pen.Pressed()) PickUp();
-    if (!pen.Valid()) Release();
-    if (held_) held_->Position(Clamp(pen.Position() + kPenOffset, kLimits));
-}
-
-void oDragManagerObject::PickUp() {
-    for (AnimationShellObject& picture : pictures_) {
-        if (!pen.InArea(Box(picture))) continue;
-        held_ = &picture;
-        return sound.PlaySound(SoundsLikeTiles() ? kSoundTilePicked : kSoundCoinPicked);
-    }
-}
-
-void oDragManagerObject::Release() {
-    if (std::exchange(held_, nullptr))
-        sound.PlaySound(SoundsLikeTiles() ? kSoundTileDropped : kSoundCoinDropped);
+    hand_.PickUp(pictures_, Touched);
+    hand_.Carry(FollowPen, LeaveThere);
 }
 
 void oDragManagerObject::Draw() {

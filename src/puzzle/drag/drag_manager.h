@@ -4,10 +4,13 @@
 
 #include "src/fixed_vector.h"
 #include "src/graphics/animation_shell.h"
+#include "src/puzzle/hand.h"
 
 // A drag puzzle's pictures, which move freely. Positions are centres.
 class oDragManagerObject {
 public:
+    oDragManagerObject();
+
     void AddSprite(Point2D at, std::string_view sheet, std::string_view animation);
     void SetShapeSolutionPosition(Point2D at) { targets_.Add(at); }
 
@@ -22,10 +25,7 @@ public:
 private:
     static constexpr int kMostPictures = 16;
 
-    void PickUp();
-    void Release();
-
     FixedVector<AnimationShellObject, kMostPictures> pictures_;
     FixedVector<Point2D, kMostPictures> targets_;
-    AnimationShellObject* held_ = nullptr;
+    Hand<AnimationShellObject> hand_;
 };

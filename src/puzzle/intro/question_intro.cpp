@@ -53,7 +53,7 @@ QuestionIntroObject::QuestionIntroObject()
     SetPriorities(kMainScreen, {.bg0 = 1, .bg1 = 2, .bg2 = 0, .bg3 = 1});
     SetPriorities(kSubScreen, {.bg1 = 0});
     systemData->retryCount = 0;
-    RunScript("/script/pcarot/pscript.gds", *this);
+    RunScript(kCarotScript, *this);
     systemData->questionCarot = ToValue();
     systemData->CurrentPuzzle().SetFound();
     sound.LoadOtherGroup(kSoundsOfIntro);

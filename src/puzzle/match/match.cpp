@@ -22,7 +22,6 @@ void qMatchObject::Do() {
     Play([this] { SetJudgeButtonEnable(matches_.AnyTaken()); }, Command::Judge, Command::Retry, Command::Hint,
          Command::Memo, Command::Later, OnResetKeys());
     draw.FadeOutOnly();
-    EndPuzzleBlend();
 }
 
 void qMatchObject::DrawAll(bool process) {

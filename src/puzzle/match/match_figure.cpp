@@ -18,7 +18,7 @@ bool CheckRot(Angle angle, float target, float tolerance) {
 }
 
 bool Covers(const oMatchObject::Place& stick, const MatchFigure::Solution& place) {
-    return Distance(stick.centre, place.centre) < place.distance &&
+    return Distance(stick.center, place.center) < place.distance &&
            CheckRot(stick.angle, place.degrees, place.tolerance);
 }
 
@@ -37,7 +37,7 @@ bool MatchFigure::Check(std::span<const oMatchObject::Place> sticks) const {
     // Sticks that never moved claim their places first, so that no stray neighbour is spent on them.
     eachStickMatchesFirst([&](const oMatchObject::Place& stick, int place) {
         const Solution& solution = solutions_[place];
-        return Covers(stick, {solution.centre, solution.degrees, kExactDistance, kExactTolerance});
+        return Covers(stick, {solution.center, solution.degrees, kExactDistance, kExactTolerance});
     });
     eachStickMatchesFirst([&](const oMatchObject::Place& stick, int place) {
         return !matched[place] && Covers(stick, solutions_[place]);

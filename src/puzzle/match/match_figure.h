@@ -12,7 +12,7 @@ class MatchFigure {
 public:
     // A place for a stick, and how far off one may lie, in pixels and in degrees.
     struct Solution {
-        Point2D centre;
+        Point2D center;
         float degrees = 0;
         float distance = 0;
         float tolerance = 0;

@@ -17,7 +17,7 @@ constexpr float kSnapBackDistance = 25;
 
 }  // namespace
 
-void oMatchManagerObject::AddMatch(Point2D centre, float degrees) { sticks_.Add(kStick, centre, degrees); }
+void oMatchManagerObject::AddMatch(Point2D center, float degrees) { sticks_.Add(kStick, center, degrees); }
 
 bool oMatchManagerObject::Check() const {
     FixedVector<oMatchObject::Place, kMostSticks> places;
@@ -36,8 +36,7 @@ void oMatchManagerObject::Reset() {
 void oMatchManagerObject::Process() {
     counter_.UpdateWarning();
     if (pen.Pressed() && !Held()) PickUp();
-    // Not only in the frame of the release, which a window opened by the Back key may have swallowed.
-    if (!pen.Valid()) Release();
+    if (!pen.Valid()) Release();  // also after a release that a window took
     for (oMatchObject& stick : sticks_) stick.Process();
 }
 

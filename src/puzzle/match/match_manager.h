@@ -7,7 +7,7 @@
 // and putting it back refunds the move.
 class oMatchManagerObject {
 public:
-    void AddMatch(Point2D centre, float degrees);
+    void AddMatch(Point2D center, float degrees);
     void AddMatchSolution(const MatchFigure::Solution& solution) { figure_.Add(solution); }
     void SetNumTouch(int moves) { counter_.SetNumTouch(moves); }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "src/core.h"
+#include "src/puzzle/piece_area.h"
 
 namespace {
 
@@ -17,26 +18,26 @@ constexpr float kAnglesPerTurn = 65536;
 // Negative degrees and those beyond a turn wrap around.
 Angle WrappedAngle(float degrees) { return static_cast<Angle>(ToInt(degrees * kAnglesPerTurn / 360)); }
 
-bool TouchBeganAround(Point2D centre, int side) {
-    return pen.InArea({centre.x - side / 2, centre.y - side / 2, side, side});
+bool TouchBeganAround(Point2D center, int side) {
+    return pen.InArea({center.x - side / 2, center.y - side / 2, side, side});
 }
 
 }  // namespace
 
 float AngleToDegrees(Angle angle) { return static_cast<float>(angle) * 360 / kAnglesPerTurn; }
 
-oMatchObject::oMatchObject(const Build& build, Point2D centre, float degrees)
-    : build_(build), sprite_(build.sheet), home_{To16Bits(centre), WrappedAngle(degrees)}, place_(home_) {}
+oMatchObject::oMatchObject(const Build& build, Point2D center, float degrees)
+    : build_(build), sprite_(build.sheet), home_{center, WrappedAngle(degrees)}, place_(home_) {}
 
-float oMatchObject::DistanceToOld() const { return Distance(place_.centre, home_.centre); }
+float oMatchObject::DistanceToOld() const { return Distance(place_.center, home_.center); }
 
 Point2D oMatchObject::End(Grip end) const {
     const float radians = AngleToDegrees(place_.angle) / kDegreesPerRadian;
     const float reach = end == Grip::RightEnd ? build_.halfLength : -build_.halfLength;
-    return place_.centre + Point2D{ToInt(reach * Cos(radians)), ToInt(reach * Sin(radians))};
+    return place_.center + Point2D{ToInt(reach * Cos(radians)), ToInt(reach * Sin(radians))};
 }
 
-bool oMatchObject::TouchingMiddle() const { return TouchBeganAround(place_.centre, build_.middleGrip); }
+bool oMatchObject::TouchingMiddle() const { return TouchBeganAround(place_.center, build_.middleGrip); }
 
 std::optional<oMatchObject::Grip> oMatchObject::TouchedEnd() const {
     for (const Grip end : {Grip::RightEnd, Grip::LeftEnd}) {
@@ -55,7 +56,7 @@ void oMatchObject::Process() {
         if (grip_ == Grip::Middle) sound.PlaySound(kSoundStickDropped);
         grip_.reset();
     } else if (grip_ == Grip::Middle) {
-        place_.centre = Clamp(pen.Position(), build_.penLimits) + build_.penOffset;
+        place_.center = Clamp(pen.Position(), build_.penLimits) + build_.penOffset;
     } else if (grip_) {
         TurnToPen();
     }
@@ -63,9 +64,9 @@ void oMatchObject::Process() {
 
 void oMatchObject::TurnToPen() {
     const auto& [up, left, down, right] = pen.MovementFlags();
-    if (!(up || left || down || right) || pen.Position() == place_.centre) return;
+    if (!(up || left || down || right) || pen.Position() == place_.center) return;
 
-    const Point2D toPen = pen.Position() - place_.centre;
+    const Point2D toPen = pen.Position() - place_.center;
     float degrees = Acos(static_cast<float>(toPen.x) / Distance(toPen, {})) * kDegreesPerRadian;
     if (toPen.y < 0) degrees = 360 - degrees;
     if (grip_ == Grip::LeftEnd) degrees += 180;
@@ -73,15 +74,14 @@ void oMatchObject::TurnToPen() {
 }
 
 void oMatchObject::DrawOriginalShadow() {
-    DrawTurned(grip_ == Grip::Middle ? "dark" : "shadow", {home_.centre + kShadowOffset, home_.angle});
+    DrawTurned(grip_ == Grip::Middle ? "dark" : "shadow", {home_.center + kShadowOffset, home_.angle});
 }
 
 void oMatchObject::Draw() {
     DrawTurned("match", place_);
     if (grip_ == Grip::Middle) {
         sprite_.Select("move");
-        const Point2D half = {sprite_.CurrentWidth() / 2, sprite_.CurrentHeight() / 2};
-        sprite_.PlayAt(place_.centre + build_.markerOffset - half);
+        sprite_.PlayAt(AreaAround(sprite_, place_.center + build_.markerOffset).Origin());
     } else if (grip_) {
         DrawTurned(grip_ == Grip::RightEnd ? "rotate2" : "rotate", {End(*grip_), place_.angle});
     }
@@ -89,6 +89,6 @@ void oMatchObject::Draw() {
 
 void oMatchObject::DrawTurned(std::string_view animation, const Place& place) {
     sprite_.Select(animation);
-    sprite_.Position(place.centre);
+    sprite_.Position(place.center);
     sprite_.PlayRotate(place.angle);
 }

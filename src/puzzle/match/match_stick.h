@@ -21,7 +21,7 @@ public:
     };
 
     struct Place {
-        Point2D centre;
+        Point2D center;
         Angle angle = 0;  // 0 points right, and it grows clockwise
 
         bool operator==(const Place&) const = default;
@@ -30,7 +30,7 @@ public:
     // The right end is the one that the angle points to.
     enum class Grip { Middle, RightEnd, LeftEnd };
 
-    oMatchObject(const Build& build, Point2D centre, float degrees);
+    oMatchObject(const Build& build, Point2D center, float degrees);
 
     const Place& Where() const { return place_; }
     bool AtHome() const { return place_ == home_; }

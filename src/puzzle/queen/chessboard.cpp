@@ -13,9 +13,6 @@ constexpr int kSquareSide = 50;
 constexpr Point2D kTrayAt = {562, 192};
 constexpr Point2D kTrayPitch = {58, 56};
 
-constexpr int kSoundPickUp = 175;
-constexpr int kSoundPutDown = 176;
-
 Point2D TrayPlace(int index) {
     return kTrayAt + Point2D{kTrayPitch.x * (index % 2), kTrayPitch.y * (index / 2)};
 }
@@ -26,7 +23,7 @@ bool OnBoardOfSize(Point2D square, int size) { return InArea(square, {0, 0, size
 
 bool oChessboardObject::SetBoard(Point2D at, int size) {
     if (!InRange(size, 1, kLargestSize)) return false;
-    at_ = To16Bits(at);
+    at_ = at;
     size_ = size;
     return true;
 }
@@ -45,6 +42,7 @@ void oChessboardObject::AddGoldQueen(Point2D square) {
 
 void oChessboardObject::Reset() {
     EndCheck();
+    hand_.Empty();
     onBoardExists_ = false;
     for (oQueenObject& queen : queens_) {
         if (queen.movable) queen.place = Place::Tray;
@@ -122,26 +120,10 @@ void oChessboardObject::Process(bool process) {
     DrawQueens();
 }
 
-oQueenObject* oChessboardObject::Held() {
-    oQueenObject* held = std::ranges::find(queens_, Place::Held, &oQueenObject::place);
-    return held != queens_.end() ? held : nullptr;
-}
-
 void oChessboardObject::HandlePen() {
     if (pen.Valid()) EndCheck();
-    oQueenObject* queen = Held();
-    if (!queen) {
-        queen = std::ranges::find_if(queens_, &oQueenObject::Touched);
-        if (queen == queens_.end()) return;
-        queen->place = Place::Held;
-        sound.PlaySound(kSoundPickUp);
-    }
-    if (pen.Valid()) {
-        queen->FollowPen();
-    } else {
-        sound.PlaySound(kSoundPutDown);
-        RepositionQueen(*queen);
-    }
+    if (oQueenObject* queen = hand_.PickUp(queens_, &oQueenObject::Touched)) queen->place = Place::Held;
+    hand_.Carry(&oQueenObject::FollowPen, [this](oQueenObject& queen) { RepositionQueen(queen); });
 }
 
 void oChessboardObject::RepositionQueen(oQueenObject& queen) {
@@ -181,5 +163,5 @@ void oChessboardObject::DrawQueens() {
         queen.at = Corner(queen.square);
         queen.Draw(IsRed(queen) ? Look::Red : checking_ || !queen.movable ? Look::Gold : Look::Normal);
     }
-    if (oQueenObject* held = Held()) held->Draw(Look::Normal);
+    if (oQueenObject* held = hand_.Held()) held->Draw(Look::Normal);
 }

@@ -3,6 +3,7 @@
 #include <bitset>
 
 #include "src/fixed_vector.h"
+#include "src/puzzle/hand.h"
 #include "src/puzzle/queen/queen.h"
 
 // A square board, and a tray of queens that are to stand on it without attacking each other.
@@ -59,7 +60,6 @@ private:
     bool IsRed(const oQueenObject& queen) const { return queen.IsOnBoard() && attacked_.Has(queen.square); }
     void EndCheck();
 
-    oQueenObject* Held();
     void HandlePen();
     void RepositionQueen(oQueenObject& queen);
 
@@ -69,6 +69,7 @@ private:
 
     AnimationShellObject sprite_{oQueenObject::kSheet};
     FixedVector<oQueenObject, kMostQueens> queens_;
+    Hand<oQueenObject> hand_{{.picked = {kSoundTilePicked}, .dropped = {kSoundTileDropped}}};
     Point2D at_;
     int size_ = 0;
     CheckMode checkMode_ = CheckMode::Covering;

@@ -4,7 +4,7 @@
 
 bool oQueenObject::Touched() const {
     const int side = sprite_.CurrentWidth();
-    return movable && pen.Pressed() && pen.InArea({at.x, at.y, side, side});
+    return movable && pen.InArea({at.x, at.y, side, side});
 }
 
 void oQueenObject::FollowPen() { at = AreaAround(sprite_, PenGrip()).Origin(); }

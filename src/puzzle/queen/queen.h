@@ -11,7 +11,7 @@ public:
     static constexpr std::string_view kSheet = "queen_gfx.spr";
 
     bool IsOnBoard() const { return place == Place::Board; }
-    // A touch has just begun on it, and it is not a gold one.
+    // The touch began on it, and it is not a gold one.
     bool Touched() const;
     void FollowPen();
     Point2D Center() const;

@@ -22,8 +22,6 @@ qQueenObject::qQueenObject() {
     SetJudgeButtonEnable(false);
 }
 
-qQueenObject::~qQueenObject() { EndPuzzleBlend(); }
-
 void qQueenObject::SetBoard(Point2D at, int size) {
     if (board_.SetBoard(FromScript(at), size)) BaseLoadBg(BackgroundName(size));
 }

@@ -7,7 +7,6 @@
 class qQueenObject final : public qBaseObject {
 public:
     qQueenObject();
-    ~qQueenObject() override;
 
     void SetBoard(Point2D at, int size) override;
     void SetQueenCheckMode(int mode) override;

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "src/core.h"
-#include "src/puzzle/puzzle_base.h"
+#include "src/puzzle/puzzle_blend.h"
 #include "src/puzzle/result/carot_award.h"
 #include "src/puzzle/result/retry_choice.h"
 #include "src/puzzle/result/verdict.h"
@@ -19,7 +19,6 @@ constexpr int kHighestTopWithoutFrame = -1;
 
 constexpr int kMusicFadeFrames = 105;
 constexpr int kFramesBeforePicture = 30;
-constexpr int kBytesPerFrame = 2;
 
 constexpr int kSoundsOfCorrect = 10;
 constexpr int kSoundsOfWrong = 11;
@@ -56,7 +55,7 @@ QuestionEndObject::QuestionEndObject() {
     if (!correct && !status.Solved()) status.AddWrongAnswer();
     answerText_.SetPosition({kTextX, correct ? kCorrectTextY : GetTopScreen(kMainScreen) + kWrongTextMargin});
     answerText_.showCarots = false;
-    RunScript("/script/pcarot/pscript.gds", *this);
+    RunScript(kCarotScript, *this);
 }
 
 QuestionEndObject::~QuestionEndObject() {
@@ -140,16 +139,16 @@ void QuestionEndObject::ShowExplanation() {
 }
 
 void QuestionEndObject::ReadAnswerText() {
-    for (int shown = 0; shown < answerText_.QuestionLength(); shown += kBytesPerFrame) {
+    for (int shown = 0; shown < answerText_.QuestionLength(); shown += kTypedPerFrame) {
         RunFrame([&] {
             DrawAll();
-            answerText_.DrawText(shown, shown + kBytesPerFrame);
+            answerText_.DrawText(shown, shown + kTypedPerFrame);
         });
         if (TappedOrA()) break;
     }
     SetPriorities(kMainScreen, {.bg0 = 0});
     answerText_.DrawText();
-    G2_SetBlendAlpha(kMaskBG0, kMaskBG1 | kMaskBG3, 15, 15);
+    BeginPuzzleBlend();
     RunFramesUntil(TappedOrAOrBack, [this] {
         DrawAll();
         touchPrompt_.Play();

@@ -1,7 +1,7 @@
 #include "src/puzzle/result/retry_choice.h"
 
 #include "src/core.h"
-#include "src/puzzle/puzzle_base.h"
+#include "src/puzzle/puzzle_blend.h"
 
 namespace {
 

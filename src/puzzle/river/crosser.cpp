@@ -21,7 +21,7 @@ constexpr int kWaterRight = 549;
 }  // namespace
 
 oRiverCrosserObject::oRiverCrosserObject(Kind kind, Point2D home)
-    : sprite_(kSheets[static_cast<int>(kind)]), kind_(kind), home_(To16Bits(home)), raftAt_(kNoPosition) {}
+    : sprite_(kSheets[static_cast<int>(kind)]), kind_(kind), home_(home), raftAt_(kNoPosition) {}
 
 void oRiverCrosserObject::Land(Bank bank) {
     state_ = State::OnBank;
@@ -34,7 +34,7 @@ void oRiverCrosserObject::Board(int seat) {
 }
 
 bool oRiverCrosserObject::Touched() const {
-    return !Is(Kind::Man) && pen.Pressed() && pen.InArea(AreaAt(sprite_, OnRaft() ? raftAt_ : BankPlace()));
+    return !Is(Kind::Man) && pen.InArea(AreaAt(sprite_, OnRaft() ? raftAt_ : BankPlace()));
 }
 
 void oRiverCrosserObject::FollowPen() { dragAt_ = AreaAround(sprite_, PenGrip()).Origin(); }

@@ -25,7 +25,7 @@ public:
     void Board(int seat);
     void Eat() { state_ = State::Eaten; }
 
-    // A touch has just begun on it, and it is not the man.
+    // The touch began on it, and it is not the man.
     bool Touched() const;
     void FollowPen();
     // It has been dragged far enough to change between a bank and the raft, which lies at `raftSide`.

@@ -26,7 +26,9 @@ constexpr int kSoundFailed = 173;
 }  // namespace
 
 oRiverCrossObject::oRiverCrossObject()
-    : raftSprite_("river_raft.spr", kRaftLeftAt), failSprite_("river_fail.spr", kFailureAt) {}
+    : raftSprite_("river_raft.spr", kRaftLeftAt),
+      failSprite_("river_fail.spr", kFailureAt),
+      hand_({.picked = {kSoundPickUp}, .dropped = {kSoundPutDown}}) {}
 
 void oRiverCrossObject::Add(Kind kind, Point2D home) {
     oRiverCrosserObject* crosser = crossers_.Add(kind, home);
@@ -38,7 +40,7 @@ void oRiverCrossObject::Reset() {
     crossings_ = 0;
     raftState_ = RaftState::AtLeft;
     raftSprite_.Position(kRaftLeftAt);
-    held_ = nullptr;
+    hand_.Empty();
     for (oRiverCrosserObject& crosser : crossers_) {
         if (!crosser.Is(Kind::Man)) crosser.Land(Bank::Left);
     }
@@ -96,8 +98,9 @@ void oRiverCrossObject::Unload(Bank bank) {
 
 std::optional<oRiverCrossObject::Kind> oRiverCrossObject::Prey(Bank bank) const {
     if (ruleMode_ == Rule::Outnumbered && TooManyWolves(bank)) return Kind::Chicken;
-    if (ruleMode_ != Rule::Unwatched || bank == RaftSide() || Count(Kind::Sheep, bank) == 0)
+    if (ruleMode_ != Rule::Unwatched || bank == RaftSide() || Count(Kind::Sheep, bank) == 0) {
         return std::nullopt;
+    }
 
     // With all three together, each is too wary to eat.
     const bool wolf = Count(Kind::Wolf, bank) > 0;
@@ -142,17 +145,10 @@ bool oRiverCrossObject::ClickedRaft() const {
 }
 
 void oRiverCrossObject::HandlePen() {
-    if (!held_) {
-        oRiverCrosserObject* touched = std::ranges::find_if(crossers_, &oRiverCrosserObject::Touched);
-        if (touched == crossers_.end()) return;
-        held_ = touched;
-        sound.PlaySound(kSoundPickUp);
-    }
-    if (pen.Valid()) return held_->FollowPen();
-
-    sound.PlaySound(kSoundPutDown);
-    if (held_->MoveOk(RaftSide())) Transfer(static_cast<int>(held_ - crossers_.begin()));
-    held_ = nullptr;
+    hand_.PickUp(crossers_, &oRiverCrosserObject::Touched);
+    hand_.Carry(&oRiverCrosserObject::FollowPen, [this](oRiverCrosserObject& crosser) {
+        if (crosser.MoveOk(RaftSide())) Transfer(static_cast<int>(&crosser - crossers_.begin()));
+    });
 }
 
 void oRiverCrossObject::SoundFailure() {
@@ -169,9 +165,9 @@ void oRiverCrossObject::DrawAll() {
     for (oRiverCrosserObject& crosser : crossers_) {
         if (crosser.OnRaft()) continue;
         crosser.SelectLook(crosser.Side(), TooManyWolves(crosser.Side()));
-        if (&crosser != held_) crosser.DrawOnBank();
+        if (!hand_.Holds(crosser)) crosser.DrawOnBank();
     }
-    if (held_) held_->DrawHeld();
+    if (oRiverCrosserObject* held = hand_.Held()) held->DrawHeld();
     if (Failed()) failSprite_.Play();
 }
 
@@ -182,7 +178,7 @@ void oRiverCrossObject::DrawRaftObjects() {
         for (oRiverCrosserObject& crosser : crossers_) {
             if (!crosser.OnRaft() || crosser.Seat() != seat) continue;
             crosser.SelectLook(RaftSide());
-            if (&crosser != held_) crosser.DrawOnRaft(place);
+            if (!hand_.Holds(crosser)) crosser.DrawOnRaft(place);
             place.x += crosser.Width() + 1;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/fixed_vector.h"
+#include "src/puzzle/hand.h"
 #include "src/puzzle/river/crosser.h"
 
 // Two banks and a raft with two seats. Everyone starts on the left and is to reach the right uneaten.
@@ -66,7 +67,7 @@ private:
     AnimationShellObject raftSprite_;
     AnimationShellObject failSprite_;
     FixedVector<oRiverCrosserObject, 8> crossers_;
-    oRiverCrosserObject* held_ = nullptr;
+    Hand<oRiverCrosserObject> hand_;
     Rule ruleMode_ = Rule::Outnumbered;
     RaftState raftState_ = RaftState::AtLeft;
     int crossings_ = 0;

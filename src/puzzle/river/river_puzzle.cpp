@@ -13,8 +13,6 @@ qRiverCrossObject::qRiverCrossObject() {
     HideJudgeButton();
 }
 
-qRiverCrossObject::~qRiverCrossObject() { EndPuzzleBlend(); }
-
 void qRiverCrossObject::Do() {
     DoProblemIntro();
     Play([this] { SendRaft(); }, OnSolved(kFramesBeforeEnd), Command::Retry, Command::Hint, Command::Tutorial,

@@ -7,7 +7,6 @@
 class qRiverCrossObject final : public qBaseObject {
 public:
     qRiverCrossObject();
-    ~qRiverCrossObject() override;
 
     void SetRiverCrossMode(int mode) override { river_.SetRule(static_cast<oRiverCrossObject::Rule>(mode)); }
     void AddWolf(Point2D at) override { river_.Add(Kind::Wolf, FromScript(at)); }

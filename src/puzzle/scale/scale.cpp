@@ -26,8 +26,8 @@ constexpr int kSoundWeigh = 158;
 
 oScaleObject::oScaleObject()
     : countSprite_("scale_count.spr", kCountAt),
-      weighButton_(
-          {.at = kButtonAt, .sheet = "scale.spr", .animation = "button", .clickSound = kSoundWeigh}) {
+      weighButton_({.at = kButtonAt, .sheet = "scale.spr", .animation = "button", .clickSound = kSoundWeigh}),
+      hand_({.picked = {kSoundPickUp}, .dropped = {kSoundPutDown}}) {
     weighButton_.disabled = true;
 }
 
@@ -35,11 +35,16 @@ int oScaleObject::WeightsOnPlates() const {
     return weights_.Count(Where::LeftPlate) + weights_.Count(Where::RightPlate);
 }
 
+bool oScaleObject::BothPlatesLoaded() const {
+    return weights_.Count(Where::LeftPlate) > 0 && weights_.Count(Where::RightPlate) > 0;
+}
+
 void oScaleObject::SetNumTouch(int weighings) { weighings_ = weighingsLeft_ = weighings; }
 
 void oScaleObject::Reset() {
     tilt_ = 0;
     weighingsLeft_ = weighings_;
+    hand_.Empty();
     weights_.Shuffle();
     weighButton_.disabled = true;
 }
@@ -72,23 +77,17 @@ int oScaleObject::Sag(Where where) const {
 void oScaleObject::Process(bool process) {
     if (process) {
         weighButton_.Process();
-        if (weights_.Count(Where::Hand) == 0) PickUpTouched();
+        PickUpTouched();
     }
     DrawAll(true);
 }
 
 void oScaleObject::PickUpTouched() {
-    for (oWeightObject& weight : weights_.All()) {
-        if (weight.Touched(Sag(weight.where))) {
-            sound.PlaySound(kSoundPickUp);
-            return weights_.PickUp(weight);
-        }
-    }
+    const auto touched = [this](const oWeightObject& weight) { return weight.Touched(Sag(weight.where)); };
+    if (oWeightObject* weight = hand_.PickUp(weights_.All(), touched)) weights_.PickUp(*weight);
 }
 
-void oScaleObject::MoveHeld(oWeightObject& weight) {
-    if (pen.Valid()) return weight.FollowPen();
-    sound.PlaySound(kSoundPutDown);
+void oScaleObject::Drop(oWeightObject& weight) {
     weights_.RePositionWeight(weight, tilt_);
     if (weighingsLeft_ > 0) weighButton_.disabled = WeightsOnPlates() == 0;
 }
@@ -100,16 +99,12 @@ void oScaleObject::DrawAll(bool process) {
     countSprite_.Select(SaturatedInt(int64_t{weighingsLeft_} + 1));
     countSprite_.Play();
 
-    oWeightObject* held = nullptr;
+    oWeightObject* held = hand_.Held();
     for (oWeightObject& weight : weights_.All()) {
-        if (weight.where == Where::Hand) {
-            held = &weight;
-        } else {
-            weight.Draw(Sag(weight.where));
-        }
+        if (&weight != held) weight.Draw(Sag(weight.where));
     }
     if (!held) return;
-    if (process) MoveHeld(*held);
+    if (process) hand_.Carry(&oWeightObject::FollowPen, [this](oWeightObject& weight) { Drop(weight); });
     held->Draw(Sag(held->where));
 }
 

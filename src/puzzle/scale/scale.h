@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/puzzle/hand.h"
 #include "src/puzzle/scale/weight_set.h"
 #include "src/widgets/button.h"
 
@@ -10,6 +11,7 @@ public:
 
     WeightSet& Weights() { return weights_; }
     int WeightsOnPlates() const;
+    bool BothPlatesLoaded() const;
 
     // The number of weighings.
     void SetNumTouch(int weighings);
@@ -41,13 +43,14 @@ private:
     int Sag(WeightSet::Where where) const;
 
     void PickUpTouched();
-    void MoveHeld(oWeightObject& weight);
+    void Drop(oWeightObject& weight);
     void DrawBalance();
 
     AnimationShellObject scaleSprite_{"scale.spr"};
     AnimationShellObject countSprite_;
     oButtonObject weighButton_;
     WeightSet weights_;
+    Hand<oWeightObject> hand_;
     int tilt_ = 0;
     int weighings_ = 2;
     int weighingsLeft_ = weighings_;

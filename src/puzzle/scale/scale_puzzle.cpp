@@ -23,11 +23,10 @@ qScaleObject::qScaleObject() : answerPlace_("q11_answer.spr", kAnswerPlaceAt) {
     SetJudgeButtonEnable(false);
 }
 
-qScaleObject::~qScaleObject() { EndPuzzleBlend(); }
-
 void qScaleObject::AddWeights(int count) {
-    for (int weight = 0; weight < std::min(count, WeightSet::kMostWeights); ++weight)
+    for (int weight = 0; weight < std::min(count, WeightSet::kMostWeights); ++weight) {
         scale_.Weights().AddWeight();
+    }
 }
 
 void qScaleObject::RandomLightOrHeavyWeight() {
@@ -89,8 +88,7 @@ void qScaleObject::Weigh() {
             if (frame == kSwingCreakFrame && scale_.WillMove()) sound.PlaySound(kSoundCreak);
             scale_.DoBalance();
         });
-    } else if (scale_.Weights().Count(Where::LeftPlate) > 0 &&
-               scale_.Weights().Count(Where::RightPlate) > 0) {
+    } else if (scale_.BothPlatesLoaded()) {
         DoFakeBalance();
     }
 }

@@ -7,7 +7,6 @@
 class qScaleObject final : public qBaseObject {
 public:
     qScaleObject();
-    ~qScaleObject() override;
 
     void AddWeights(int count) override;
     void RandomLightWeight() override { scale_.Weights().ChooseOdd(WeightSet::OddKind::Light); }

@@ -10,8 +10,6 @@ constexpr Rect kReach = {89, 53, 575, 425};
 
 }  // namespace
 
-bool oWeightObject::Touched(int sag) const {
-    return pen.Pressed() && pen.InArea(AreaAt(sprite_, at + Point2D{0, sag}));
-}
+bool oWeightObject::Touched(int sag) const { return pen.InArea(AreaAt(sprite_, at + Point2D{0, sag})); }
 
 void oWeightObject::FollowPen() { at = AreaAround(sprite_, Clamp(PenGrip(), kReach)).Origin(); }

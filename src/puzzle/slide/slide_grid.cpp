@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "src/core.h"
+#include "src/puzzle/puzzle_sound.h"
 
 namespace {
 
@@ -16,19 +17,10 @@ constexpr float kPenJitter = 1;  // pixels
 constexpr int kSoundSliding = 180;
 constexpr int kSoundMarkerCovered = 181;
 
-int DraggingSound() {
-    constexpr int kPuzzleWithOwnSound = 124;
-    constexpr int kUsual = 185;
-    constexpr int kOwn = 188;
-    return systemData->currentQuestion == kPuzzleWithOwnSound ? kOwn : kUsual;
-}
-
-int InPlaceSound() {
-    constexpr int kPuzzlesWithOwnSound[] = {136, 142, 143};
-    constexpr int kUsual = 187;
-    constexpr int kOwn = 186;
-    return std::ranges::count(kPuzzlesWithOwnSound, systemData->currentQuestion) ? kOwn : kUsual;
-}
+constexpr int kPuzzlesWithOwnDragging[] = {124};
+constexpr int kPuzzlesWithOwnEnding[] = {136, 142, 143};
+constexpr PuzzleSound kDragging = {.usual = 185, .own = 188, .puzzles = kPuzzlesWithOwnDragging};
+constexpr PuzzleSound kInPlace = {.usual = 187, .own = 186, .puzzles = kPuzzlesWithOwnEnding};
 
 }  // namespace
 
@@ -93,7 +85,7 @@ void oSlideGridObject::Move4Way() {
     const Point2D step = across ? Point2D{Clamp(way.x, -1, 1), 0} : Point2D{0, Clamp(way.y, -1, 1)};
     if (step == Point2D{} || !board.Step(piece, step)) return;
     moved_ = true;
-    sound.StartLoopSound(DraggingSound());
+    sound.StartLoopSound(kDragging.Id());
     drag_->lastCell = *cell;
 }
 
@@ -123,6 +115,6 @@ bool oSlideGridObject::Check() {
         return board.GoalMarkersCovered();
     }
     if (!board.BlocksInPlace()) return false;
-    sound.PlaySound(InPlaceSound());
+    kInPlace.Play();
     return true;
 }

@@ -2,12 +2,16 @@
 
 #include "src/core.h"
 
+namespace {
+
+constexpr int kFramesBeforeEnd = 20;
+
+}  // namespace
+
 qSlidePuzzleObject::qSlidePuzzleObject() {
     SetUpBoard();
     HideJudgeButton();
 }
-
-qSlidePuzzleObject::~qSlidePuzzleObject() { EndPuzzleBlend(); }
 
 void qSlidePuzzleObject::SetType(int type) {
     grid_.mode = type == 0 ? oSlideGridObject::Mode::Tap : oSlideGridObject::Mode::Drag;
@@ -18,7 +22,8 @@ void qSlidePuzzleObject::Do() {
     DoProblemIntro();
     DrawFrame();
     draw.FadeInOnly();
-    Play(Command::Hint, Command::Tutorial, Command::Memo, Command::Later, Command::Retry, OnSolved());
+    Play(Command::Hint, Command::Tutorial, Command::Memo, Command::Later, Command::Retry,
+         OnSolved(kFramesBeforeEnd));
     draw.FadeOutOnly();
 }
 

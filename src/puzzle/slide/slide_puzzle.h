@@ -8,11 +8,10 @@
 class qSlidePuzzleObject final : public qBaseObject {
 public:
     qSlidePuzzleObject();
-    ~qSlidePuzzleObject() override;
 
     // 0 for tapping, 1 for dragging. Comes before the blocks.
     void SetType(int type) override;
-    void SetGridPosition(Point2D at) override { grid_.origin = FromScript(To16Bits(at)); }
+    void SetGridPosition(Point2D at) override { grid_.origin = FromScript(at); }
     void SetBlockSize(int size) override { grid_.board.SetCellSize(size); }
     void SetGridSize(int columns, int rows) override { grid_.board.SetGridSize(columns, rows); }
     void AddBlock(Point2D cell, int kind, Text animation) override { grid_.AddBlock(cell, kind, animation); }

@@ -1,41 +1,38 @@
 #include "src/puzzle/tile/tile.h"
 
+#include <ranges>
+
 #include "src/core.h"
 
 namespace {
 
-constexpr int kPuzzleWithGlassTiles = 63;
-
-constexpr int kSoundPicked = 175;
-constexpr int kSoundDropped = 176;
 constexpr int kSoundTurned = 177;
-constexpr int kSoundGlassPicked = 210;
-constexpr int kSoundGlassDropped = 211;
 
-bool TilesAreGlass() { return systemData->currentQuestion == kPuzzleWithGlassTiles; }
+constexpr int kPuzzlesWithOwnSounds[] = {63};
+constexpr HandSounds kSounds = {
+    .picked = {.usual = kSoundTilePicked, .own = 210, .puzzles = kPuzzlesWithOwnSounds},
+    .dropped = {.usual = kSoundTileDropped, .own = 211, .puzzles = kPuzzlesWithOwnSounds},
+};
 
 }  // namespace
 
-qTileObject::qTileObject() { SetUpBoard(); }
+qTileObject::qTileObject() : hand_(kSounds) { SetUpBoard(); }
 
-qTileObject::~qTileObject() {
-    EndPuzzleBlend();
-    board_.SaveState();
-}
+qTileObject::~qTileObject() { board_.SaveState(); }
 
 void qTileObject::AddPoint(Point2D at, bool tray) {
-    board_.AddPoint(FromScript(To16Bits(at)), tray);
+    board_.AddPoint(FromScript(at), tray);
     UpdateJudgeButton();
 }
 
 void qTileObject::AddTile(Point2D at, Text sheet, int animation) {
     if (board_.Tiles().full()) return;
-    board_.AddTile(AnimationShellObject(sheet, FromScript(To16Bits(at)), animation));
+    board_.AddTile(AnimationShellObject(sheet, FromScript(at), animation));
     UpdateJudgeButton();
 }
 
 void qTileObject::AddRotateBox(Rect box) {
-    const Point2D at = FromScript(To16Bits(box.Origin()));
+    const Point2D at = FromScript(box.Origin());
     const Point2D size = To16Bits({box.w, box.h});
     rotateBoxes_.Add(Rect{at.x, at.y, size.x, size.y}, kSoundTurned);
 }
@@ -53,28 +50,18 @@ void qTileObject::DrawAll(bool process) {
     BaseDrawAll(process);
     if (process) {
         for (oButtonObject& box : rotateBoxes_) box.Process();
-        if (pen.Pressed() && !dragged_) PickUp();
+        // The last tile lies on top.
+        hand_.PickUp(board_.Tiles() | std::views::reverse, &oTileObject::TouchingMiddle);
     }
     for (oTileObject& tile : board_.Tiles()) {
-        if (&tile != dragged_ && !tile.Hidden()) tile.Draw(showTurns_);
+        if (!hand_.Holds(tile) && !tile.Hidden()) tile.Draw(showTurns_);
     }
-
-    if (!dragged_) return;
-    if (process && !pen.Valid()) return Drop();
-    if (process) dragged_->FollowPen();
-    dragged_->Draw(showTurns_);
+    if (process) hand_.Carry(&oTileObject::FollowPen, [this](oTileObject& tile) { Drop(tile); });
+    if (oTileObject* held = hand_.Held()) held->Draw(showTurns_);
 }
 
-void qTileObject::PickUp() {
-    for (oTileObject& tile : board_.Tiles()) {
-        if (tile.TouchingMiddle()) dragged_ = &tile;  // the last one lies on top
-    }
-    if (dragged_) sound.PlaySound(TilesAreGlass() ? kSoundGlassPicked : kSoundPicked);
-}
-
-void qTileObject::Drop() {
-    board_.RePositionTile(*std::exchange(dragged_, nullptr));
-    sound.PlaySound(TilesAreGlass() ? kSoundGlassDropped : kSoundDropped);
+void qTileObject::Drop(oTileObject& tile) {
+    board_.RePositionTile(tile);
     UpdateJudgeButton();
 }
 
@@ -85,7 +72,7 @@ void qTileObject::TakeRotateBoxes() {
 }
 
 void qTileObject::OnRetry() {
-    dragged_ = nullptr;
+    hand_.Empty();
     board_.Reset();
     UpdateJudgeButton();
 }

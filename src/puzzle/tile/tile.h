@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/puzzle/hand.h"
 #include "src/puzzle/puzzle_base.h"
 #include "src/puzzle/tile/tile_board.h"
 
@@ -28,13 +29,12 @@ private:
     void OnRetry() override;
     bool Check() override { return board_.Check(); }
 
-    void PickUp();
-    void Drop();
+    void Drop(oTileObject& tile);
     void TakeRotateBoxes();
     void UpdateJudgeButton() { SetJudgeButtonEnable(board_.Filled()); }
 
     TileBoard board_;
     FixedVector<oButtonObject, TileBoard::kMostTiles> rotateBoxes_;
-    oTileObject* dragged_ = nullptr;
+    Hand<oTileObject> hand_;
     bool showTurns_ = false;
 };

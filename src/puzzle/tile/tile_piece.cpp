@@ -1,16 +1,13 @@
 #include "src/puzzle/tile/tile_piece.h"
 
 #include "src/common.h"
-#include "src/input/pen.h"
+#include "src/puzzle/piece_area.h"
 
 namespace {
 
 constexpr Point2D kHiddenAt = {-1, -1};
 constexpr Point2D kTouchShift = {-2, -2};
-constexpr Point2D kDragShift = {-5, -5};
-// The limits of a dragged tile's centre.
-constexpr Point2D kLowestCenter = {89, 69};
-constexpr Point2D kHighestCenter = {664, 494};
+constexpr Rect kReach = {89, 69, 575, 425};  // of a held tile's centre
 
 constexpr int kTurnDegrees = 90;
 constexpr int kFullCircle = 360;
@@ -43,20 +40,14 @@ bool oTileObject::CheckSolution(int solution, int slotNumber) const {
 bool oTileObject::Hidden() const { return position == kHiddenAt; }
 
 bool oTileObject::TouchingMiddle() const {
-    const Rect area = {position.x, position.y, sprite_.CurrentWidth(), sprite_.CurrentHeight()};
-    return !Hidden() && pen.Valid() && pen.InArea(area + kTouchShift);
+    return !Hidden() && pen.InArea(AreaAt(sprite_, position + kTouchShift));
 }
 
-void oTileObject::FollowPen() {
-    const Point2D center = pen.Position() + kDragShift;
-    position = Point2D{Clamp(center.x, kLowestCenter.x, kHighestCenter.x),
-                       Clamp(center.y, kLowestCenter.y, kHighestCenter.y)} -
-               HalfSize();
-}
+void oTileObject::FollowPen() { position = AreaAround(sprite_, Clamp(PenGrip(), kReach)).Origin(); }
 
 void oTileObject::Draw(bool turned) {
     if (turned && rotation != 0) {
-        sprite_.Position(position + HalfSize());
+        sprite_.Position(AreaAt(sprite_, position).Center());
         sprite_.PlayRotate(static_cast<float>(rotation));
     } else {
         sprite_.PlayAt(position);

@@ -35,8 +35,6 @@ public:
     int rotation = 0;  // degrees
 
 private:
-    Point2D HalfSize() const { return {sprite_.CurrentWidth() / 2, sprite_.CurrentHeight() / 2}; }
-
     AnimationShellObject sprite_;
     Point2D home_;
     int startSlot_ = kNoSlot;

@@ -14,8 +14,6 @@ qTraceObject::qTraceObject() {
     SetJudgeButtonEnable(false);
 }
 
-qTraceObject::~qTraceObject() { EndPuzzleBlend(); }
-
 void qTraceObject::Do() {
     const auto thenDisableJudge = [this](Command command, auto open) {
         return When(command, [this, open] {

@@ -7,7 +7,6 @@
 class qTraceObject final : public qBaseObject {
 public:
     qTraceObject();
-    ~qTraceObject() override;
 
     void AddInPoint(Point2D at) override { trace_.AddInPoint(FromScript(at)); }
     void AddOutPoint(Point2D at) override { trace_.AddOutPoint(FromScript(at)); }
