@@ -72,7 +72,7 @@ struct Harness::State {
     }
 
     // The entry points open their own scopes.
-    void AsActivity(const std::function<void()>& call) {
+    void AsActivity(const auto& call) {
         access.reset();
         call();
         access.emplace(activity.Machine());

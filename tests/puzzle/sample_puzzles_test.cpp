@@ -3,12 +3,6 @@
 
 namespace {
 
-std::vector<int> SampleIds() {
-    std::vector<int> ids;
-    for (const auto& [id, solution] : SampleSolutions()) ids.push_back(id);
-    return ids;
-}
-
 using SamplePuzzle = testing::TestWithParam<int>;
 
 TEST_P(SamplePuzzle, HasItsTextsAndIsSolvedByTouch) {

@@ -96,4 +96,10 @@ bool Judge(Harness& game) {
 
 const std::map<int, Solution>& SampleSolutions() { return Solutions(); }
 
+std::vector<int> SampleIds() {
+    std::vector<int> ids;
+    for (const auto& [id, solution] : SampleSolutions()) ids.push_back(id);
+    return ids;
+}
+
 SampleSolution::SampleSolution(int id, Solution solution) { Solutions().emplace(id, std::move(solution)); }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string_view>
+#include <vector>
 
 #include "src/puzzle/command_bar.h"
 #include "tests/harness/harness.h"
@@ -35,6 +36,7 @@ bool Judge(Harness& game);
 // only by what the screen shows.
 using Solution = std::function<void(Harness&)>;
 const std::map<int, Solution>& SampleSolutions();
+std::vector<int> SampleIds();
 
 // Registers one: const SampleSolution kThreeRoads(24, [](Harness& game) { ... });
 struct SampleSolution {

@@ -1,0 +1,80 @@
+// One game frame without drawing, against the least that handing it to another thread can cost.
+#include <semaphore.h>
+
+#include <thread>
+
+#include "bench/bench.h"
+#include "tests/memory/scenes.h"
+
+namespace {
+
+constexpr int kSamples = 201;
+constexpr int kFramesPerSample = kSpeechFrames;
+constexpr int kRoom = 2;
+
+// A thread that does nothing but answer.
+class Echo {
+public:
+    Echo() {
+        sem_init(&call_, 0, 0);
+        sem_init(&answer_, 0, 0);
+        thread_ = std::jthread([this](std::stop_token stop) {
+            while (sem_wait(&call_) == 0 && !stop.stop_requested()) sem_post(&answer_);
+        });
+    }
+    ~Echo() {
+        thread_.request_stop();
+        sem_post(&call_);
+    }
+
+    void RoundTrip() {
+        sem_post(&call_);
+        sem_wait(&answer_);
+    }
+
+private:
+    sem_t call_{};
+    sem_t answer_{};
+    std::jthread thread_;
+};
+
+double TimeFrames() {
+    return TimeEach(kFramesPerSample, [] { Game().Frames(1); });
+}
+
+void CompareWithRoundTrip(benchmark::State& state, Comparison::Sample frames) {
+    Echo echo;
+    Compare(state, {.work = frames,
+                    .referenceName = "a bare round trip between two threads",
+                    .reference = [&] { return TimeEach(kFramesPerSample, [&] { echo.RoundTrip(); }); },
+                    .target = 2});
+}
+
+void Room(benchmark::State& state) {
+    EnterRoom(Game(), kRoom);
+    CompareWithRoundTrip(state, TimeFrames);
+    LeaveRoom(Game());
+}
+
+void Typing(benchmark::State& state) {
+    CompareWithRoundTrip(state, [] {
+        StartSpeech(Game());
+        const double seconds = TimeFrames();
+        EXPECT_TRUE(SpeechIsTyping(Game()));
+        FinishSpeech(Game());
+        return seconds;
+    });
+}
+
+void Index(benchmark::State& state) {
+    EnterIndex(Game());
+    Game().Screenshot("bench_index");
+    CompareWithRoundTrip(state, TimeFrames);
+    LeaveIndex(Game());
+}
+
+BENCHMARK(Room)->Name("GameFrame/Room")->Iterations(kSamples);
+BENCHMARK(Typing)->Name("GameFrame/Typing")->Iterations(kSamples);
+BENCHMARK(Index)->Name("GameFrame/Index")->Iterations(kSamples);
+
+}  // namespace
