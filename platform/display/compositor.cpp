@@ -63,7 +63,6 @@ void GX_Render() {
         ComposeScreen(kSubScreen);
     }
     if (std::exchange(loupeArmed, false)) ComposeLoupe();
-    GL_Flush();
 }
 
 void GX_SetLoupe() {

@@ -3,11 +3,11 @@
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "platform/display/font.h"
-#include "platform/display/gl_batch.h"
 #include "platform/display/gl_texture.h"
 #include "platform/display/shader_program.h"
 
@@ -16,10 +16,15 @@ namespace {
 constexpr float kDepthScale = -1.0f / 1024;
 constexpr float kRadiansPerAngle = std::numbers::pi_v<float> / (2 * kQuarterTurn);
 constexpr Rgba kOpaqueWhite = {kFullByte, kFullByte, kFullByte, kFullByte};
+constexpr Matrix kIdentity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+constexpr size_t kQuadVertices = 6;
+constexpr size_t kBands = 3;  // of an image, each way
 
 ShaderProgram colorProgram;
 ShaderProgram textureProgram;
 ShaderProgram movieProgram;
+Matrix projection{};
 
 Matrix Projection(RectF shown, bool rotated) {
     const float left = shown.x;
@@ -66,7 +71,7 @@ struct Edge {
     float coordinate = 0;  // in the texture
 };
 
-std::array<Vertex, 6> Quad(Edge left, Edge top, Edge right, Edge bottom) {
+std::array<Vertex, kQuadVertices> Quad(Edge left, Edge top, Edge right, Edge bottom) {
     const auto corner = [](Edge x, Edge y) {
         return Vertex{x.position, y.position, 0, x.coordinate, y.coordinate};
     };
@@ -74,15 +79,15 @@ std::array<Vertex, 6> Quad(Edge left, Edge top, Edge right, Edge bottom) {
             corner(right, bottom), corner(right, top),   corner(left, top)};
 }
 
-std::array<Vertex, 6> Quad(RectF area, TextureWindow uv = {}) {
+std::array<Vertex, kQuadVertices> Quad(RectF area, TextureWindow uv = {}) {
     return Quad({area.x, uv.left}, {area.y, uv.top}, {area.x + area.w, uv.right},
                 {area.y + area.h, uv.bottom});
 }
 
 // Cuts one axis of an image into three bands. The outer two are half a texel wide and stay on the centres of
 // the first and the last texel, which keeps the filter from reaching into the neighbours on the sheet.
-std::array<Edge, 4> InsetEdges(float start, float length, int sourceStart, int sourceLength,
-                               float texelSize) {
+std::array<Edge, kBands + 1> InsetEdges(float start, float length, int sourceStart, int sourceLength,
+                                        float texelSize) {
     const auto texels = static_cast<float>(sourceLength);
     const float first = (static_cast<float>(sourceStart) + 0.5f) * texelSize;
     const float last = (static_cast<float>(sourceStart) + texels - 0.5f) * texelSize;
@@ -92,10 +97,36 @@ std::array<Edge, 4> InsetEdges(float start, float length, int sourceStart, int s
     return {{{start, first}, {innerStart, first}, {innerEnd, last}, {end, last}}};
 }
 
+void PointAttribute(GLint location, GLint components, const float* first) {
+    if (location < 0) return;
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(Vertex), first);
+}
+
+float Fraction(uint8_t channel) { return static_cast<float>(channel) / kFullByte; }
+
+void Draw(const ShaderProgram& program, std::span<const Vertex> triangles, Rgba color,
+          const Matrix& modelview = kIdentity, GLenum culledFace = GL_BACK) {
+    if (triangles.empty()) return;
+    glUseProgram(program.program.Name());
+    glUniformMatrix4fv(program.projection, 1, GL_FALSE, projection.data());
+    glUniformMatrix4fv(program.modelview, 1, GL_FALSE, modelview.data());
+    glUniform4f(program.color, Fraction(color.r), Fraction(color.g), Fraction(color.b), Fraction(color.a));
+    glCullFace(culledFace);
+    PointAttribute(program.position, 3, &triangles.front().x);
+    PointAttribute(program.uv, 2, &triangles.front().u);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
+
+    // An array left enabled would point at vertices that are gone.
+    for (const GLint location : {program.position, program.uv}) {
+        if (location >= 0) glDisableVertexAttribArray(location);
+    }
+}
+
 }  // namespace
 
 void GL_InitRender(Rect viewport, RectF shown, bool rotated) {
-    glBatch.Begin(Projection(shown, rotated));
+    projection = Projection(shown, rotated);
     if (colorProgram.program.Name() == 0) {
         colorProgram = ShaderProgram::BuildColor();
         textureProgram = ShaderProgram::BuildTexture();
@@ -110,13 +141,11 @@ void GL_InitRender(Rect viewport, RectF shown, bool rotated) {
 }
 
 void GL_ClearBuffer() {
-    glBatch.Flush();
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void GL_SetScissor(bool on, Rect box) {
-    glBatch.Flush();
     if (on) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(box.x, box.y, box.w, box.h);
@@ -126,7 +155,6 @@ void GL_SetScissor(bool on, Rect box) {
 }
 
 void GL_SetDepthTest(bool on) {
-    glBatch.Flush();
     if (on) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -141,30 +169,30 @@ void GL_DrawImage(TextureId id, RectF area, Rect source, Angle rotation, Rgba co
     const auto columns = InsetEdges(area.x, area.w, source.x, source.w, texelSize.x);
     const auto rows = InsetEdges(area.y, area.h, source.y, source.h, texelSize.y);
 
-    glBatch.Use(textureProgram, color, RotationAboutCenter(area, rotation), area.w < 0 ? GL_FRONT : GL_BACK);
-    for (size_t row = 1; row < rows.size(); ++row) {
-        for (size_t column = 1; column < columns.size(); ++column) {
-            glBatch.Add(Quad(columns[column - 1], rows[row - 1], columns[column], rows[row]));
+    std::array<Vertex, kBands * kBands * kQuadVertices> grid;
+    auto next = grid.begin();
+    for (size_t row = 0; row < kBands; ++row) {
+        for (size_t column = 0; column < kBands; ++column) {
+            next =
+                std::ranges::copy(Quad(columns[column], rows[row], columns[column + 1], rows[row + 1]), next)
+                    .out;
         }
     }
+    Draw(textureProgram, grid, color, RotationAboutCenter(area, rotation), area.w < 0 ? GL_FRONT : GL_BACK);
 }
 
 void GL_FillRect(RectF area, Rgba color) { GL_DrawTriangle(Quad(area), color); }
 
-void GL_DrawTriangle(std::span<const Vertex> vertices, Rgba color) {
-    glBatch.Use(colorProgram, color);
-    glBatch.Add(vertices);
-}
+void GL_DrawTriangle(std::span<const Vertex> vertices, Rgba color) { Draw(colorProgram, vertices, color); }
 
 void GL_DrawQuad(const GlObject& texture, RectF area, TextureWindow uv, Rgba color) {
-    glBatch.BindTexture(texture.Name());
-    glBatch.Use(textureProgram, color);
-    glBatch.Add(Quad(area, uv));
+    glBindTexture(GL_TEXTURE_2D, texture.Name());
+    Draw(textureProgram, Quad(area, uv), color);
 }
 
 void GL_DrawMovie(const GlObject& texture, RectF area, const Matrix* transform) {
     if (texture.Name() == 0) return;
-    std::array<Vertex, 6> vertices = Quad(area);
+    std::array<Vertex, kQuadVertices> vertices = Quad(area);
     if (transform) {
         const Matrix& m = *transform;
         for (Vertex& vertex : vertices) {
@@ -175,14 +203,10 @@ void GL_DrawMovie(const GlObject& texture, RectF area, const Matrix* transform) 
         }
     }
 
-    glBatch.Use(movieProgram, kOpaqueWhite);
     glBindTexture(GL_TEXTURE_EXTERNAL_OES, texture.Name());
     GL_SetSampling(GL_TEXTURE_EXTERNAL_OES, GL_LINEAR);
-    glBatch.Add(vertices);
-    glBatch.Flush();  // the batch does not keep track of external textures
+    Draw(movieProgram, vertices, kOpaqueWhite);
 }
-
-void GL_Flush() { glBatch.Flush(); }
 
 void GL_Resume() {
     colorProgram = {};

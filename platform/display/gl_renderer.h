@@ -1,5 +1,5 @@
-// Drawing with OpenGL ES 2, on the render thread. Consecutive shapes that need the same GL state are
-// gathered into one draw call, so a frame ends with GL_Flush.
+// Drawing with OpenGL ES 2, on the render thread. Each shape is a draw call of its own: the time goes into
+// the pixels, and merging calls was measured to gain nothing.
 #pragma once
 
 #include <array>
@@ -52,9 +52,6 @@ void GL_DrawQuad(const GlObject& texture, RectF area, TextureWindow uv, Rgba col
 // Draws an external-image texture, through the activity's coordinate transform unless that is null. A
 // texture without a name draws nothing.
 void GL_DrawMovie(const GlObject& texture, RectF area, const Matrix* transform);
-
-// Hands what has been gathered to GL.
-void GL_Flush();
 
 // Either thread: drops the programs, the font and the GL side of every texture id. Each is made again at
 // its next use.

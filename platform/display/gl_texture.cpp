@@ -1,6 +1,5 @@
 #include "platform/display/gl_texture.h"
 
-#include "platform/display/gl_batch.h"
 #include "platform/display/texture_image.h"
 #include "platform/files/file_system.h"
 
@@ -8,7 +7,7 @@ namespace {
 
 GlObject NewBoundTexture(GLint filter) {
     GlObject texture = GlObject::NewTexture();
-    glBatch.BindTexture(texture.Name());
+    glBindTexture(GL_TEXTURE_2D, texture.Name());
     GL_SetSampling(GL_TEXTURE_2D, filter);
     return texture;
 }
@@ -63,7 +62,7 @@ void CreateForBuffer(TEX& texture) {
 const TEX* GL_BindTexture(TextureId id) {
     TEX* texture = FindTexture(id);
     if (!texture) {
-        glBatch.BindTexture(0);
+        glBindTexture(GL_TEXTURE_2D, 0);
         return nullptr;
     }
     if (texture->glTexture.Name() == 0) {
@@ -73,7 +72,7 @@ const TEX* GL_BindTexture(TextureId id) {
             CreateFromFile(*texture);
         }
     }
-    glBatch.BindTexture(texture->glTexture.Name());
+    glBindTexture(GL_TEXTURE_2D, texture->glTexture.Name());
     if (std::exchange(texture->needsUpload, false)) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->width, texture->height, GL_RGBA, GL_UNSIGNED_BYTE,
                         texture->pixels.data());
