@@ -68,7 +68,6 @@ void Typing(benchmark::State& state) {
 
 void Index(benchmark::State& state) {
     EnterIndex(Game());
-    Game().Screenshot("bench_index");
     CompareWithRoundTrip(state, TimeFrames);
     LeaveIndex(Game());
 }

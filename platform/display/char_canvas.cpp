@@ -1,6 +1,8 @@
 #include "platform/display/char_canvas.h"
 
 #include <algorithm>
+#include <bit>
+#include <utility>
 #include <vector>
 
 #include "platform/display/font.h"
@@ -15,16 +17,55 @@ constexpr CharCode kOpeningQuote = 0xE2809C;
 constexpr CharCode kClosingQuote = 0xE2809D;
 constexpr CharCode kDegreeSign = 0xC2B0;
 
-std::vector<CanvasGlyph>& Canvas(Screen screen) {
-    static NeverDestroyed<PerScreen<std::vector<CanvasGlyph>>> charCanvases;
+class GlyphList {
+public:
+    std::span<const CanvasGlyph> Glyphs() const { return glyphs_; }
+
+    // The glyph at this place, which is a new one at the end of the list if there was none.
+    CanvasGlyph& At(int16_t x, int16_t y) {
+        // Text mostly arrives in reading order, and behind all that has been placed nothing can stand yet.
+        if (const Place place = {y, x}; glyphs_.empty() || place > last_) {
+            last_ = place;
+            return Append(x, y);
+        }
+        const auto found = std::ranges::find_if(
+            glyphs_, [&](const CanvasGlyph& glyph) { return glyph.x == x && glyph.y == y; });
+        return found != glyphs_.end() ? *found : Append(x, y);
+    }
+
+    void Clear() { glyphs_.clear(); }
+    void RemoveIf(const auto& unwanted) { std::erase_if(glyphs_, unwanted); }
+
+private:
+    using Place = std::pair<int, int>;  // y, x
+
+    CanvasGlyph& Append(int16_t x, int16_t y) {
+        CanvasGlyph& glyph = glyphs_.emplace_back();
+        glyph.x = x;
+        glyph.y = y;
+        return glyph;
+    }
+
+    std::vector<CanvasGlyph> glyphs_;
+    Place last_;
+};
+
+GlyphList& Canvas(Screen screen) {
+    static NeverDestroyed<PerScreen<GlyphList>> charCanvases;
     return (*charCanvases)[screen];
 }
 
-FixedText<5> Unpack(CharCode code) {
-    std::array<char, sizeof(CharCode)> bytes{};
-    size_t first = bytes.size();
-    for (; code != 0; code >>= 8) bytes[--first] = static_cast<char>(code & 0xFF);
-    return FixedText<5>(std::string_view(bytes.begin() + first, bytes.end()));
+void Unpack(CharCode code, std::span<char> text) {
+    const int length = (std::bit_width(code) + 7) / 8;
+    for (int i = 0; i < length; ++i) text[i] = static_cast<char>(code >> 8 * (length - 1 - i));
+    text[length] = '\0';
+}
+
+int Width(CharCode code, const G2dFont* font) {
+    if (code != 0 && code < kAsciiCount) return GL_GetAsciiWidth(static_cast<char>(code), font->size);
+    FixedText<5> text;
+    Unpack(code, text);
+    return GL_GetStringWidth(text, font->size);
 }
 
 // Some marks fill only half of a full-width cell, which leaves a gap in any language but Japanese.
@@ -46,7 +87,7 @@ int G2D_FontGetCellWidth(const G2dFont* font) { return static_cast<uint8_t>(font
 int G2D_FontGetCellHeight(const G2dFont* font) { return static_cast<uint8_t>(font->size); }
 
 CharWidths G2D_FontGetCharWidths(const G2dFont* font, CharCode code) {
-    const int width = GL_GetStringWidth(Unpack(code), font->size);
+    const int width = Width(code, font);
     const bool halfCellMark = code == kOpeningQuote || code == kClosingQuote || code == kDegreeSign;
     const int advance = halfCellMark && LeavesGap(width, font) ? width - width / 2 : width;
     return {.glyphWidth = static_cast<int8_t>(width), .charWidth = static_cast<int8_t>(advance)};
@@ -62,32 +103,22 @@ void G2D_CharCanvasInitForBG(G2dCharCanvas* canvas, Screen screen) { canvas->scr
 
 int G2D_CharCanvasDrawChar(const G2dCharCanvas* canvas, const G2dFont* font, int x, int y, Rgb555 color,
                            CharCode code) {
-    CanvasGlyph glyph = {.x = static_cast<int16_t>(x),
-                         .y = static_cast<int16_t>(y),
-                         .color = color,
-                         .size = static_cast<int16_t>(font->size),
-                         .text = Unpack(code)};
-    glyph.width = GL_GetStringWidth(glyph.text, font->size);
+    CanvasGlyph& glyph = Canvas(canvas->screen).At(static_cast<int16_t>(x), static_cast<int16_t>(y));
+    glyph.color = color;
+    glyph.size = static_cast<int16_t>(font->size);
+    glyph.width = Width(code, font);
     // The opening quote stands in the right half of its cell.
-    if (code == kOpeningQuote && LeavesGap(glyph.width, font)) glyph.adjustX = -(glyph.width >> 1);
-
-    std::vector<CanvasGlyph>& glyphs = Canvas(canvas->screen);
-    const auto placed = std::ranges::find_if(
-        glyphs, [&](const CanvasGlyph& other) { return other.x == glyph.x && other.y == glyph.y; });
-    if (placed == glyphs.end()) {
-        glyphs.push_back(glyph);
-    } else {
-        *placed = glyph;
-    }
+    glyph.adjustX = code == kOpeningQuote && LeavesGap(glyph.width, font) ? -(glyph.width >> 1) : 0;
+    Unpack(code, glyph.text);
     return glyph.width;
 }
 
 void G2D_CharCanvasClear(const G2dCharCanvas* canvas) {
     if (canvas) {
-        Canvas(canvas->screen).clear();
+        Canvas(canvas->screen).Clear();
     } else {
-        Canvas(kMainScreen).clear();
-        Canvas(kSubScreen).clear();
+        Canvas(kMainScreen).Clear();
+        Canvas(kSubScreen).Clear();
     }
 }
 
@@ -95,16 +126,16 @@ void G2D_CharCanvasClearArea(const G2dCharCanvas* canvas, Rect area) {
     const auto within = [](int64_t at, int64_t start, int length) {
         return at >= start && at < start + length;
     };
-    std::erase_if(Canvas(canvas->screen), [&](const CanvasGlyph& glyph) {
+    Canvas(canvas->screen).RemoveIf([&](const CanvasGlyph& glyph) {
         return within(glyph.x + glyph.width / 2, area.x, area.w) &&
                within(glyph.y + glyph.size / 2, area.y, area.h);
     });
 }
 
-std::span<const CanvasGlyph> G2D_GetCanvasGlyphs(Screen screen) { return Canvas(screen); }
+std::span<const CanvasGlyph> G2D_GetCanvasGlyphs(Screen screen) { return Canvas(screen).Glyphs(); }
 
 void G2D_RenderText(Screen screen, int alpha) {
-    for (const CanvasGlyph& glyph : Canvas(screen)) {
+    for (const CanvasGlyph& glyph : Canvas(screen).Glyphs()) {
         const PointF pen = {static_cast<float>(glyph.x + glyph.adjustX), static_cast<float>(glyph.y)};
         GL_DrawString(glyph.text, pen, glyph.size, TextColor(glyph.color, alpha));
     }

@@ -27,8 +27,13 @@ std::vector<PRIMITIVE>& DrawList(Screen screen, int priority) {
     return GX_GetScreenState(screen).primitiveLists[std::clamp(priority, 0, kPriorityCount - 1)];
 }
 
-void QueueAtBG0(Screen screen, const PRIMITIVE& primitive) {
-    DrawList(screen, GX_GetScreenState(screen).bgPlanes[kBG0].priority).push_back(primitive);
+int BG0Priority(Screen screen) { return GX_GetScreenState(screen).bgPlanes[kBG0].priority; }
+
+// An item is written straight into its list: copying one that has just been put together stalls the
+// processor.
+template <typename Item>
+Item& NewItem(Screen screen, int priority) {
+    return std::get<Item>(DrawList(screen, priority).emplace_back(std::in_place_type<Item>));
 }
 
 Rgba SpriteColor(Rgb555 color, int alpha) {
@@ -112,8 +117,8 @@ void G2S_SetWndOutsidePlane(int mask) { Sub().windowState.outsideMask = mask; }
 
 void G2_DrawSprite(TextureId texture, RectF area, Rect source, Angle rotation, Rgb555 tint, int alpha,
                    bool clipToWindow) {
-    QueueAtBG0(kMainScreen,
-               SpritePrimitive{texture, area, source, rotation, SpriteColor(tint, alpha), clipToWindow});
+    NewItem<SpritePrimitive>(kMainScreen, BG0Priority(kMainScreen)) = {
+        texture, area, source, rotation, SpriteColor(tint, alpha), clipToWindow};
 }
 
 void G2S_DrawSprite(TextureId texture, RectF area, Rect source, Angle rotation, int alpha, int priority) {
@@ -122,16 +127,16 @@ void G2S_DrawSprite(TextureId texture, RectF area, Rect source, Angle rotation, 
 
 void G2S_DrawSpriteColor(TextureId texture, RectF area, Rect source, Angle rotation, int alpha, int priority,
                          Rgb555 tint) {
-    DrawList(kSubScreen, priority)
-        .push_back(SpritePrimitive{texture, area, source, rotation, SpriteColor(tint, alpha)});
+    NewItem<SpritePrimitive>(kSubScreen, priority) = {texture, area, source, rotation,
+                                                      SpriteColor(tint, alpha)};
 }
 
 void G2_DrawBox(RectF area, Rgb555 color, int alpha, Screen screen) {
-    QueueAtBG0(screen, BoxPrimitive{area, ShapeColor(color, alpha)});
+    NewItem<BoxPrimitive>(screen, BG0Priority(screen)) = {area, ShapeColor(color, alpha)};
 }
 
 void G2_Triangle(PointF a, PointF b, PointF c, Rgb555 color, int alpha) {
-    QueueAtBG0(kMainScreen, TrianglePrimitive{{a, b, c}, ShapeColor(color, alpha)});
+    NewItem<TrianglePrimitive>(kMainScreen, BG0Priority(kMainScreen)) = {{a, b, c}, ShapeColor(color, alpha)};
 }
 
 void G3X_Reset() {

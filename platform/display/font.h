@@ -10,6 +10,10 @@
 // Texts are UTF-8; a character that the font lacks counts as "?".
 int GL_GetStringWidth(std::string_view text, int size);
 
+// The same for one character below kAsciiCount, without the decoding and the search.
+inline constexpr int kAsciiCount = 0x80;
+int GL_GetAsciiWidth(char character, int size);
+
 // Render thread: `pen` is the top left of the first character's em box. Answers the pen's x behind the text.
 float GL_DrawString(std::string_view text, PointF pen, int size, Rgba color);
 

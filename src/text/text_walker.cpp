@@ -2,36 +2,12 @@
 
 #include <algorithm>
 
-#include "src/text/utf8.h"
-
 TextWalker::TextWalker(std::string_view text, int count, const Column& column)
     : text_(text),
       count_(count == kWholeText ? GetStrLength(text) : std::min(count, GetStrLength(text))),
       column_(column),
       pen_(column.at) {
     if (IsJapanese()) column_.width.reset();
-}
-
-std::optional<TextWalker::Item> TextWalker::Next() {
-    while (index_ < count_) {
-        if (column_.width && index_ >= wordEnd_) WrapBeforeWord();
-        ++steps_;
-
-        const int start = index_;
-        const std::string_view rest = text_.substr(start);
-        const CharCode character = ltGetCode(rest);
-        index_ += ltGetCodeSize(rest);
-        if (character == '\n') {
-            NewLine();
-        } else if (character == '#' && column_.colorMarkup) {
-            font.FontColorSet(TakeByte());
-        } else if (character == '@') {
-            return Item{.index = start, .code = TakeByte()};
-        } else {
-            return Item{.index = start, .character = character};
-        }
-    }
-    return std::nullopt;
 }
 
 void TextWalker::NewPage() {

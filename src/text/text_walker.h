@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "src/text/font.h"
+#include "src/text/utf8.h"
 
 // Walks a left-aligned text and keeps the pen's place. It wraps, follows line feeds and sets the font's
 // colour by itself; characters and "@" codes are the caller's to act on.
@@ -51,3 +52,26 @@ private:
     int wordEnd_ = 0;
     int steps_ = 0;
 };
+
+// Inline, because the lists write all their text again in every frame.
+inline std::optional<TextWalker::Item> TextWalker::Next() {
+    while (index_ < count_) {
+        if (column_.width && index_ >= wordEnd_) WrapBeforeWord();
+        ++steps_;
+
+        const int start = index_;
+        const std::string_view rest = text_.substr(start);
+        const CharCode character = ltGetCode(rest);
+        index_ += ltGetCodeSize(rest);
+        if (character == '\n') {
+            NewLine();
+        } else if (character == '#' && column_.colorMarkup) {
+            font.FontColorSet(TakeByte());
+        } else if (character == '@') {
+            return Item{.index = start, .code = TakeByte()};
+        } else {
+            return Item{.index = start, .character = character};
+        }
+    }
+    return std::nullopt;
+}

@@ -60,6 +60,18 @@ TEST_F(FontFile, DamagedCountsAsMissingUntilASoundOneArrives) {
     EXPECT_EQ(GL_GetStringWidth("A", 30), 20);
 }
 
+TEST_F(FontFile, OneCharacterIsAsWideAsItsText) {
+    for (const auto& file :
+         {TestFont({{u'?', 11}, {u'A', 20}}), TestFont({{u'A', 7}}), std::vector<uint8_t>()}) {
+        Install(file);
+        for (const char character : {'A', '?', 'Z', '\x7F'}) {
+            const G2dFont small = {25};
+            EXPECT_EQ(G2D_FontGetCharWidths(&small, character).charWidth,
+                      GL_GetStringWidth({&character, 1}, 25));
+        }
+    }
+}
+
 TEST_F(FontFile, FullWidthMarksAreHalvedExceptInJapanese) {
     for (const Language language : {kJapanese, kEnglish}) {
         OS_SetLanguage(language);
