@@ -116,8 +116,9 @@ AccountService::Status AccountService::Login() {
 
 AccountService::Status AccountService::Link() {
     if (!loggedIn_) return Status::NotLoggedIn;
-    if (!ReplaceSmallFile(folder_ / kDevices / FileNameOfDevice(deviceKey_), ""))
+    if (!ReplaceSmallFile(folder_ / kDevices / FileNameOfDevice(deviceKey_), "")) {
         return Status::StorageFailed;
+    }
     linked_ = true;
     return ListGameKeys();
 }

@@ -60,9 +60,11 @@ void Player::Perform(const ReplayStep& step, bool beforeShot) {
 }
 
 void Player::RunSteadily(int frames, const HostInput& input, bool beforeShot) {
+    // The library converts the pen's place once a call, through whichever layer is selected by then.
+    const int most = input.touchCount > 0 ? 1 : Activity::kMaxFramesPerRender;
     while (frames > 0 && !Leaving()) {
         // The last frame is rendered on its own, so that what lasts one render, like the loupe, is its own.
-        const int due = AwaitFrames(std::clamp(frames - 1, 1, Activity::kMaxFramesPerRender));
+        const int due = AwaitFrames(std::clamp(frames - 1, 1, most));
         frames -= due;
         Render(due, input, !headless_ || (beforeShot && frames == 0));
     }

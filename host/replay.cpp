@@ -115,8 +115,8 @@ std::string_view Parser::TakeWord() {
 int Parser::TakeNumber() {
     const std::string_view word = TakeWord();
     const auto number = ParseNumber<int>(word);
-    if (!number)
-        Fail(word.empty() ? "expected a number" : "expected a number, not \"" + std::string(word) + '"');
+    if (word.empty()) Fail("expected a number");
+    if (!number) Fail("expected a number, not \"" + std::string(word) + '"');
     return *number;
 }
 

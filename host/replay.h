@@ -8,6 +8,8 @@
 //     tag FILE                holds a tag against the reader
 //     shot FILE.png           saves the window as it stands
 //     resume                  suspends, then resumes
+//
+// The frames are those that the library is asked for: in fast mode it runs three for each.
 #pragma once
 
 #include <filesystem>

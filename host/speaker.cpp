@@ -27,8 +27,9 @@ Speaker::Speaker(MoviePlayer& movies) {
                                   .samples = kBufferFrames,
                                   .callback = Fill,
                                   .userdata = &movies};
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    }
     if (!device_) {
         std::cerr << "diptych: playing without sound: " << SDL_GetError() << '\n';
         return;

@@ -58,8 +58,9 @@ bool MovieSound::DecodeFrame() {
     }
 
     decoded_.resize(static_cast<size_t>(resampled_->nb_samples) * audio_output::kChannels);
-    if (!decoded_.empty())
+    if (!decoded_.empty()) {
         std::memcpy(decoded_.data(), resampled_->data[0], std::span(decoded_).size_bytes());
+    }
     unplayed_ = decoded_;
     return true;
 }

@@ -1,9 +1,11 @@
 // The player at work on replays, with a library that only notes how it is called.
 #include <GLES2/gl2.h>
+#include <SDL.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <thread>
 
 #include "host/player.h"
 #include "tests/harness/temporary_directory.h"
@@ -110,6 +112,51 @@ TEST_F(ReplayTest, TextAnswersTheEditorAndLeavingEndsTheReplay) {
     Play("wait 2\ntext  two words \nup\nwait 50");
     EXPECT_EQ(answer, "two words");
     EXPECT_EQ(notes.size(), 3u);
+}
+
+// With a window and its events, though on no display.
+class WindowedReplayTest : public ReplayTest {
+protected:
+    WindowedReplayTest() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        options.activity.headless = false;
+    }
+
+    static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); }
+    static void Push(SDL_WindowEventID what) {
+        Push({.window = {.type = SDL_WINDOWEVENT, .event = Uint8(what)}});
+    }
+};
+
+TEST_F(WindowedReplayTest, NoFrameRunsWhileTheWindowIsMinimised) {
+    std::jthread user;
+    onEachFrame = [&](JNIEnv*, jobject) {
+        if (notes.size() != 1) return;
+        Push(SDL_WINDOWEVENT_MINIMIZED);
+        user = std::jthread([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            Push(SDL_WINDOWEVENT_RESTORED);
+        });
+    };
+    Play("up\nup\nup");
+    EXPECT_THAT(notes, ElementsAre("0", "suspend", "resume", "0", "0"));
+}
+
+TEST_F(WindowedReplayTest, AFileDroppedOnTheWindowIsTheTagOnlyWhileAReadWaits) {
+    WriteTextFile(directory / "tag", "charm");
+    std::vector<int> lengths;
+    onEachFrame = [&](JNIEnv* env, jobject activity) {
+        if (notes.size() == 2)
+            env->CallBooleanMethod(activity, Method(env, activity, "K7TOUCH_Start", "()Z"));
+        const jobject data =
+            env->CallObjectMethod(activity, Method(env, activity, "K7TOUCH_GetData", "()[B"));
+        lengths.push_back(data ? env->GetArrayLength(static_cast<jarray>(data)) : 0);
+        if (notes.size() < 3)
+            Push({.drop = {.type = SDL_DROPFILE, .file = SDL_strdup((directory / "tag").c_str())}});
+    };
+    Play("up\nup\nup");
+    EXPECT_THAT(lengths, ElementsAre(0, 0, 5));
 }
 
 }  // namespace
