@@ -171,8 +171,9 @@ void SND_LoadFile() {
 void SND_Main() {
     for (SoundSlot& slot : soundSlots) {
         slot.StepFade();
-        if (slot.Playing() && criAtomExPlayback_GetStatus(slot.playback) == PlaybackStatus::Removed)
+        if (slot.Playing() && criAtomExPlayback_GetStatus(slot.playback) == PlaybackStatus::Removed) {
             slot.Stop();
+        }
     }
     criAtomEx_ExecuteMain();
 }

@@ -125,8 +125,9 @@ private:
 
     void WritePack() const {
         std::vector<PackEntry> entries;
-        for (const std::string& name : packNames_)
+        for (const std::string& name : packNames_) {
             entries.push_back({name, ReadFile(PathOf(kTreeFolder + name))});
+        }
         WriteFile(PathOf(kPackFile), EncodePack(std::move(entries)));
     }
 

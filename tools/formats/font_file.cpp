@@ -12,8 +12,9 @@ Bytes EncodeFont(FontFile font) {
     while (columns * columns < count) ++columns;
     const size_t width = columns * pitch;
     const size_t height = (count + columns - 1) / columns * pitch;
-    if (width > std::numeric_limits<uint16_t>::max())
+    if (width > std::numeric_limits<uint16_t>::max()) {
         throw std::runtime_error("the font's atlas is too large");
+    }
 
     Bytes atlas(width * height);
     for (size_t i = 0; i < count; ++i) {

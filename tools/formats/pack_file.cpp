@@ -49,8 +49,9 @@ Bytes EncodePack(std::vector<PackEntry> entries) {
 
     ByteWriter header;
     header.Append(ToBytes("ARC1"));
-    for (const uint32_t field : {totalSize, indexOffset, totalSize - indexOffset, crc.Value()})
+    for (const uint32_t field : {totalSize, indexOffset, totalSize - indexOffset, crc.Value()}) {
         header.U32(field);
+    }
 
     ByteWriter file;
     file.Append(Scrambled(header.Take(), 0));

@@ -40,8 +40,9 @@ char32_t TakeCharacter(Words& row) {
     uint32_t code = DecodeCharacter(word);
     const char* end = word.data() + word.size();
     if (word.starts_with("U+") && std::from_chars(word.data() + 2, end, code, 16).ptr != end) code = 0;
-    if (code == 0 || code > kLastCharacter)
+    if (code == 0 || code > kLastCharacter) {
         Fail(row.Where(), Quoted(word) + " is not a character up to U+FFFF");
+    }
     return code;
 }
 
@@ -80,8 +81,9 @@ Bytes RenderFont(const FontSource& source, const Location& where) {
     FontFile font = {static_cast<uint16_t>(source.cell), static_cast<uint16_t>(source.margin)};
     for (const auto& [code, wanted] : source.glyphs) {
         FontFile::Glyph glyph;
-        if (wanted.drawnAs != kNoPicture)
+        if (wanted.drawnAs != kNoPicture) {
             glyph = face.Render(wanted.drawnAs, font, source.baseline, wanted.where);
+        }
         glyph.code = static_cast<uint16_t>(code);
         font.glyphs.push_back(std::move(glyph));
     }

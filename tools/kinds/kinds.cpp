@@ -35,8 +35,9 @@ Plan PlanSources(const Sources& sources) {
     Plan plan;
     for (const Section& section : sources.Sections()) {
         const Kind* kind = std::ranges::find(kKinds, section.kind, &Kind::name);
-        if (kind == std::end(kKinds))
+        if (kind == std::end(kKinds)) {
             Fail(section.Where(), "unknown kind of section " + Quoted(section.kind));
+        }
         if (kind->plan) kind->plan(section, plan);
     }
     PlanTableScripts(sources.Sections(), plan);

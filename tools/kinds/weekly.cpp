@@ -13,8 +13,9 @@ void PlanWeeklyList(const Section& section, Plan& plan) {
         if (list.entries.size() == WeeklyListFile::kMaxEntries) Fail(row.Where(), "too many weekly puzzles");
         auto& entry = list.entries.emplace_back();
         entry.puzzle = static_cast<uint8_t>(row.TakeInteger("the puzzle", 1, kLastPuzzle));
-        for (uint8_t& part : entry.date)
+        for (uint8_t& part : entry.date) {
             part = static_cast<uint8_t>(row.TakeInteger("a part of the date", 0, 255));
+        }
         row.End();
     }
     plan.AddFile(section.Where(), output, EncodeWeeklyList(list));

@@ -47,8 +47,9 @@ void Run(Arguments arguments) {
     if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
         throw std::runtime_error("cannot start " + arguments[0]);
     }
-    if (waitpid(child, &status, 0) != child || status != 0)
+    if (waitpid(child, &status, 0) != child || status != 0) {
         throw std::runtime_error(arguments[0] + " failed");
+    }
 }
 
 std::string Seconds(int frames) {

@@ -145,8 +145,9 @@ Picture PictureLibrary::DrawTemplate(Request& request) {
 
     try {
         std::string svg;
-        for (DrawingLine& line : ReadDrawingLines(section, scope))
+        for (DrawingLine& line : ReadDrawingLines(section, scope)) {
             svg += Draw(line, size, section).svg + "\n";
+        }
         return {size, WithPrivateIds(svg, "-" + HashOf(svg))};
     } catch (const SourceError& error) {
         throw SourceError(error, request.where);

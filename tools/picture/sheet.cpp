@@ -65,8 +65,9 @@ const Picture* Sheet::FindAnimation(const std::string& name) const {
 }
 
 void Sheet::AddAnimation(DrawingLine& line, const Draw& draw) {
-    if (tables_.animations.size() == SheetFile::kMaxAnimations)
+    if (tables_.animations.size() == SheetFile::kMaxAnimations) {
         Fail(line.words.Where(), "too many animations");
+    }
     tables_.animations.push_back({TakeName(line.words, SheetFile::kMaxAnimationName)});
     if (!line.words.Empty() || !line.svg.empty()) AddFrame(line, 0, draw);
 }

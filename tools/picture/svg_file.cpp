@@ -15,8 +15,9 @@ size_t FindAttribute(std::string_view svg, std::string_view name, size_t start =
     const std::string opening = std::string(name) + "=";
     for (size_t at = svg.find(opening, start); at != svg.npos; at = svg.find(opening, at + 1)) {
         const size_t value = at + opening.size() + 1;
-        if (at > 0 && std::isspace(static_cast<unsigned char>(svg[at - 1])) && value < svg.size())
+        if (at > 0 && std::isspace(static_cast<unsigned char>(svg[at - 1])) && value < svg.size()) {
             return value;
+        }
     }
     return svg.npos;
 }

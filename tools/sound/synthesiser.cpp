@@ -32,8 +32,9 @@ struct Wave {
     explicit Wave(std::span<const double> harmonics) {
         for (size_t n = 0; n < harmonics.size(); ++n) {
             auto& table = n == 0 ? fundamental : overtones;
-            for (size_t i = 0; i < kSize; ++i)
+            for (size_t i = 0; i < kSize; ++i) {
                 table[i] += harmonics[n] * std::sin(kTurn * (n + 1) * i / kSize);
+            }
         }
     }
 

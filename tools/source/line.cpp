@@ -18,8 +18,9 @@ std::vector<Line> SplitLines(std::string_view source, std::string_view fileName)
         std::string_view text = source.substr(0, source.find('\n'));
         source.remove_prefix(std::min(text.size() + 1, source.size()));
         if (text.ends_with('\r')) text.remove_suffix(1);
-        if (!Trim(text).starts_with("//"))
+        if (!Trim(text).starts_with("//")) {
             lines.push_back({{std::string(fileName), number}, std::string(text)});
+        }
     }
     return lines;
 }

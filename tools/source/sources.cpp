@@ -89,8 +89,9 @@ void Sources::AddSections(const std::vector<Block>& blocks, const fs::path& root
                 defaults = {};
                 defaults.TakeFrom(header);
                 header.End();
-                if (!std::ranges::all_of(block.body, &Line::IsBlank))
+                if (!std::ranges::all_of(block.body, &Line::IsBlank)) {
                     Fail(line.where, "defaults has no body");
+                }
                 return;
             }
             Placement placement = defaults;
