@@ -27,18 +27,25 @@ std::vector<PRIMITIVE>& DrawList(Screen screen, int priority) {
     return GX_GetScreenState(screen).primitiveLists[std::clamp(priority, 0, kPriorityCount - 1)];
 }
 
-int BG0Priority(Screen screen) { return GX_GetScreenState(screen).bgPlanes[kBG0].priority; }
-
-// An item is written straight into its list: copying one that has just been put together stalls the
-// processor.
-template <typename Item>
-Item& NewItem(Screen screen, int priority) {
-    return std::get<Item>(DrawList(screen, priority).emplace_back(std::in_place_type<Item>));
+std::vector<PRIMITIVE>& BG0List(Screen screen) {
+    return DrawList(screen, GX_GetScreenState(screen).bgPlanes[kBG0].priority);
 }
 
 Rgba SpriteColor(Rgb555 color, int alpha) {
     return {FiveBitsToByte(Red(color)), FiveBitsToByte(Green(color)), FiveBitsToByte(Blue(color)),
             static_cast<uint8_t>(std::clamp(alpha, 0, kOpaque))};
+}
+
+// Field by field and in place: copying a record that has just been put together stalls the processor.
+void QueueSprite(std::vector<PRIMITIVE>& list, TextureId texture, RectF area, Rect source, Angle rotation,
+                 Rgba color, bool clipToWindow) {
+    auto& sprite = std::get<SpritePrimitive>(list.emplace_back(std::in_place_type<SpritePrimitive>));
+    sprite.texture = texture;
+    sprite.area = area;
+    sprite.source = source;
+    sprite.rotation = rotation;
+    sprite.color = color;
+    sprite.clipToWindow = clipToWindow;
 }
 
 Rgba ShapeColor(Rgb555 color, int alpha) {
@@ -117,8 +124,8 @@ void G2S_SetWndOutsidePlane(int mask) { Sub().windowState.outsideMask = mask; }
 
 void G2_DrawSprite(TextureId texture, RectF area, Rect source, Angle rotation, Rgb555 tint, int alpha,
                    bool clipToWindow) {
-    NewItem<SpritePrimitive>(kMainScreen, BG0Priority(kMainScreen)) = {
-        texture, area, source, rotation, SpriteColor(tint, alpha), clipToWindow};
+    QueueSprite(BG0List(kMainScreen), texture, area, source, rotation, SpriteColor(tint, alpha),
+                clipToWindow);
 }
 
 void G2S_DrawSprite(TextureId texture, RectF area, Rect source, Angle rotation, int alpha, int priority) {
@@ -127,16 +134,16 @@ void G2S_DrawSprite(TextureId texture, RectF area, Rect source, Angle rotation, 
 
 void G2S_DrawSpriteColor(TextureId texture, RectF area, Rect source, Angle rotation, int alpha, int priority,
                          Rgb555 tint) {
-    NewItem<SpritePrimitive>(kSubScreen, priority) = {texture, area, source, rotation,
-                                                      SpriteColor(tint, alpha)};
+    QueueSprite(DrawList(kSubScreen, priority), texture, area, source, rotation, SpriteColor(tint, alpha),
+                false);
 }
 
 void G2_DrawBox(RectF area, Rgb555 color, int alpha, Screen screen) {
-    NewItem<BoxPrimitive>(screen, BG0Priority(screen)) = {area, ShapeColor(color, alpha)};
+    BG0List(screen).push_back(BoxPrimitive{area, ShapeColor(color, alpha)});
 }
 
 void G2_Triangle(PointF a, PointF b, PointF c, Rgb555 color, int alpha) {
-    NewItem<TrianglePrimitive>(kMainScreen, BG0Priority(kMainScreen)) = {{a, b, c}, ShapeColor(color, alpha)};
+    BG0List(kMainScreen).push_back(TrianglePrimitive{{a, b, c}, ShapeColor(color, alpha)});
 }
 
 void G3X_Reset() {
