@@ -20,3 +20,9 @@ target_compile_options(diptych PRIVATE -fno-exceptions)
 target_link_libraries(diptych PRIVATE engine)
 target_link_options(diptych PRIVATE -static-libstdc++ LINKER:--version-script=${exports} LINKER:--no-undefined)
 set_property(TARGET diptych PROPERTY LINK_DEPENDS ${exports})
+
+# The runtime brings zeroed thread-local data, around which mold 1.10 now and then lays out a file that
+# cannot be loaded.
+if(MOLD)
+    target_link_options(diptych PRIVATE -fuse-ld=bfd)
+endif()

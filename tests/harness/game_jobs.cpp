@@ -1,5 +1,7 @@
 #include "tests/harness/game_jobs.h"
 
+#include <thread>
+
 #include "tests/harness/stop_test.h"
 #include "tests/harness/wrapped.h"
 
@@ -7,12 +9,12 @@ namespace {
 
 std::function<void()> currentJob;
 int framesEnded = 0;
-thread_local bool isGameThread = false;
+std::thread::id gameThread;
 
 }  // namespace
 
 void WrapGameMain() {
-    isGameThread = true;
+    gameThread = std::this_thread::get_id();
     for (;;) {
         if (currentJob) currentJob();
         currentJob = nullptr;
@@ -21,7 +23,9 @@ void WrapGameMain() {
 }
 
 void WrapWaitVBlankIntr() {
-    if (!isGameThread) StopTest("This call ends a frame: give it to Harness::Start or Harness::Run.");
+    if (std::this_thread::get_id() != gameThread) {
+        StopTest("This call ends a frame: give it to Harness::Start or Harness::Run.");
+    }
     ++framesEnded;
     RealWaitVBlankIntr();
 }
