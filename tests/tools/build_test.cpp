@@ -35,6 +35,34 @@ deux)");
               EncodePack({{"data/html/index.html", ToBytes("<p>")}, {"data-fr/b.txt", ToBytes("deux")}}));
 }
 
+TEST_F(DataBuild, AnEventNumbersItsTextsThroughAnyMacros) {
+    Write("z.data", R"(== macro say text who=0
+TextWindowK "$text" $who
+== macro unless_seen
+if not ViewedEvent $event
+    say "New, for $$1"
+== macro forever
+forever)");
+    Build(R"(== event 7
+unless_seen
+    say "A \"B\" $$2" who=2
+end
+SetChoiceText2 "No, thanks" 20)");
+    EXPECT_EQ(ReadFile(data / "script/event/e7.gds"),
+              AssembleScript("if not ViewedEvent 7\nTextWindowK 0 0\nTextWindowK 1 2\nend\n"
+                             "SetChoiceText2 \"\" 20",
+                             ""));
+    EXPECT_EQ(ReadFile(data / "etext/e7_t0.txt"), ToBytes("New, for $1"));
+    EXPECT_EQ(ReadFile(data / "etext/e7_t1.txt"), ToBytes("A \"B\" $2"));
+    EXPECT_EQ(ReadFile(data / "etext/sel7_2.txt"), ToBytes("No, thanks"));
+
+    ExpectMistake("== event 7\nsay", "a.data:2: missing text");
+    ExpectMistake("== event 7\nsay a mood=1", "unexpected option");
+    ExpectMistake("== event 7\nTextWindow 3", "missing the text");
+    ExpectMistake("== script /a.gds\nforever", "uses itself");
+    ExpectMistake("== macro FadeIn", "already a command");
+}
+
 TEST_F(DataBuild, TextsKeepTheirMarkupAndLines) {
     Write("z.data", "== constants\nhero Tamo");
     Build(R"(== texts /t_*.txt

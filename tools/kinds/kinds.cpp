@@ -12,7 +12,6 @@ struct Kind {
 constexpr Kind kKinds[] = {
     {"copy", PlanCopy},
     {"font", PlanFont},
-    {"script", PlanScript},
     {"soundproject", PlanSoundProject},
     {"tags", PlanTags},
     {"text", PlanText},
@@ -22,7 +21,10 @@ constexpr Kind kKinds[] = {
     // These are planned together, at the end.
     {"append"},
     {"background"},
+    {"event"},
+    {"macro"},
     {"movie"},
+    {"script"},
     {"sheet"},
     {"sounds"},
     {"template"},
@@ -40,7 +42,7 @@ Plan PlanSources(const Sources& sources) {
         }
         if (kind->plan) kind->plan(section, plan);
     }
-    PlanTableScripts(sources.Sections(), plan);
+    PlanScripts(sources.Sections(), plan);
     PlanPictures(sources.Sections(), plan);
     PlanSoundsAndMovies(sources.Sections(), plan);
     return plan;

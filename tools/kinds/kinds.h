@@ -9,7 +9,6 @@ Plan PlanSources(const Sources& sources);
 // Kinds of section that stand alone.
 void PlanCopy(const Section& section, Plan& plan);
 void PlanFont(const Section& section, Plan& plan);
-void PlanScript(const Section& section, Plan& plan);
 void PlanSoundProject(const Section& section, Plan& plan);
 void PlanTags(const Section& section, Plan& plan);
 void PlanText(const Section& section, Plan& plan);
@@ -18,5 +17,5 @@ void PlanWeeklyList(const Section& section, Plan& plan);
 
 // Kinds whose sections work together. Each picks its own from all of them.
 void PlanPictures(const std::vector<Section>& sections, Plan& plan);
+void PlanScripts(const std::vector<Section>& sections, Plan& plan);
 void PlanSoundsAndMovies(const std::vector<Section>& sections, Plan& plan);
-void PlanTableScripts(const std::vector<Section>& sections, Plan& plan);

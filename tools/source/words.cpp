@@ -91,6 +91,12 @@ bool Words::TakeFlag(std::string_view keyword) {
     return std::erase_if(words_, [&](const Word& word) { return !word.quoted && word.text == keyword; }) > 0;
 }
 
+std::optional<std::string> Words::ReplaceQuoted(std::string word) {
+    const auto found = std::ranges::find(words_, true, &Word::quoted);
+    if (found == words_.end()) return std::nullopt;
+    return std::exchange(found->text, std::move(word));
+}
+
 std::optional<std::string> Words::TakeOption(std::string_view key) {
     const auto found = std::ranges::find(options_, key, &Options::value_type::first);
     if (found == options_.end()) return std::nullopt;

@@ -36,6 +36,9 @@ public:
     // Takes the keyword wherever it stands.
     bool TakeFlag(std::string_view keyword);
 
+    // Puts another word in the place of the first quoted one, and answers that one.
+    std::optional<std::string> ReplaceQuoted(std::string word);
+
     // Options are the words of the form `key=value`.
     std::optional<std::string> TakeOption(std::string_view key);
     int TakeIntegerOption(std::string_view key, int fallback, int min = kMin, int max = kMax);
