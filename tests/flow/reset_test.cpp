@@ -27,10 +27,8 @@ TEST(FirstStart, LeadsInTheChosenLanguageToASavedGame) {
     game.Frames(30);
     EXPECT_FALSE(systemData->saveIndex.termsAccepted);
     game.Tap(kAnywhere);
-    for (const Point2D button : {Point2D{520, 990}, {384, 980}, {384, 980}}) {  // agree, OK, later
-        game.Frames(30);
-        game.WaitUntil([&] { return !game.Sprites("/ani/korvexid_frame_00.png").empty(); });
-        game.Frames(10);
+    for (const Point2D button : kTermsButtons) {
+        WaitForTerms(game);
         game.Tap(button);
     }
     WaitForMenu(game);

@@ -11,6 +11,7 @@
 #include "tests/harness/engine_watch.h"
 #include "tests/harness/game_jobs.h"
 #include "tests/harness/package_mirror.h"
+#include "tests/harness/replay_recorder.h"
 #include "tests/harness/screen_reading.h"
 #include "tests/harness/stop_test.h"
 #include "tests/harness/temporary_directory.h"
@@ -65,6 +66,7 @@ struct Harness::State {
     explicit State(const HarnessOptions& chosen) : options(chosen) {}
 
     void RunFrame() {
+        if (recorder) recorder->Frame(input);
         access->renderThread.reset();
         RunGameFrames(1, input);
         access->renderThread.emplace(access->call.Env());
@@ -106,6 +108,7 @@ struct Harness::State {
     ScriptedActivity activity{kLinkedLibrary, settings};
     std::optional<BridgeAccess> access;
 
+    std::optional<ReplayRecorder> recorder;
     HostInput input;
     int frame = 0;
 };
@@ -123,6 +126,7 @@ Harness::Harness(const HarnessOptions& options) {
         StopTest("There is one Harness to a process: use ctest, or pick one test with --gtest_filter.");
     }
     state_ = std::make_unique<State>(options);
+    if (!options.record.empty()) state_->recorder.emplace(options.record);
     state_->AsActivity([&] { Activity().SetViewSize(options.window); });
     if (options.boot) Run([] { systemDS.Init(); });
     srand48(kSeed);
@@ -228,6 +232,7 @@ void Harness::Type(std::string_view text, int patience, Caller caller) {
     state_->Wait(
         "the text editor", [&] { return Activity().Editor().IsOpen(); }, patience, caller);
     Activity().Editor().Answer(text);
+    if (state_->recorder) state_->recorder->Text(text);
     Frames(1);
 }
 
@@ -285,6 +290,7 @@ Point2D Harness::ToPixel(Point2D logical, Screen screen) const {
 }
 
 void Harness::Screenshot(std::string_view name) {
+    if (state_->recorder) state_->recorder->Shot(name);
     const char* directory = std::getenv("DIPTYCH_SHOTS");
     if (!directory) return;
     Render(0, state_->input);

@@ -44,9 +44,10 @@ struct HarnessOptions {
     Data data = Data::Whole;
     bool boot = true;  // runs systemDS.Init(); without it only the platform layer is ready
     Point2D window = {640, 1136};
-    std::filesystem::path files;  // the files directory; a new, temporary one when empty
-    std::filesystem::path cloud;  // the account service's folder; likewise
-    std::filesystem::path store;  // the pack that a download delivers; the sample's when empty
+    std::filesystem::path files;   // the files directory; a new, temporary one when empty
+    std::filesystem::path cloud;   // the account service's folder; likewise
+    std::filesystem::path store;   // the pack that a download delivers; the sample's when empty
+    std::filesystem::path record;  // a replay to write: the touches, the typing and the screenshots
 };
 
 // The window's pixels.

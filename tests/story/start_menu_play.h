@@ -6,6 +6,9 @@
 
 namespace start_menu {
 
+inline constexpr Point2D kEnglishButton = {384, 380};
+inline constexpr Point2D kTermsButtons[] = {{520, 990}, {384, 980}, {384, 980}};  // agree, OK, later
+
 inline constexpr Point2D kAnywhere = {384, 500};
 inline constexpr Point2D kStart = {384, 150};
 inline constexpr Point2D kLoneStart = {384, 230};
@@ -32,6 +35,13 @@ inline void TouchTitle(Harness& game) {
     WaitForScreen(game, "title_full");
     game.Tap(kAnywhere);
     game.Tap(kAnywhere);
+}
+
+// Until the next of the windows that follow the first title takes touches.
+inline void WaitForTerms(Harness& game) {
+    game.Frames(30);
+    game.WaitUntil([&] { return !game.Sprites("/ani/korvexid_frame_00.png").empty(); });
+    game.Frames(10);
 }
 
 // Until the login that follows the title is over.
