@@ -1,5 +1,6 @@
 #include "src/core.h"
 #include "src/flow/runners.h"
+#include "src/script/movie_cues.h"
 #include "src/story/movie/movie_player.h"
 #include "tests/harness/harness.h"
 
