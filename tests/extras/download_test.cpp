@@ -90,6 +90,9 @@ TEST_F(Download, TheBarAndThePercentageFollowAnyReport) {
         game.Screenshot(Format("download_%d", test.barEnd));
         EXPECT_TRUE(game.Shows(test.text)) << game.Text(kMainScreen, LAYER_SYSTEM);
 
+        const ScopedLayer layer(LAYER_SYSTEM);
+        EXPECT_EQ(G2D_GetCanvasGlyphs(kMainScreen).back().size, 25);
+
         const Snapshot picture = game.Draw();
         const auto filled = [&](int x) { return picture.At(game.ToPixel({x, GetDialogY() + 153})).r < 100; };
         EXPECT_EQ(filled(test.barEnd - 3), test.barEnd > 234) << test.text;
