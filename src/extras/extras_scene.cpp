@@ -14,11 +14,7 @@ ExtrasScene::ExtrasScene() { Clear(); }
 
 ExtrasScene::ExtrasScene(const Look& look) : ExtrasScene() { Show(look); }
 
-void ExtrasScene::Clear() {
-    video.DisableAlphaBlend();
-    video.ClearAll();
-    video.VSyncProcess();
-}
+void ExtrasScene::Clear() { video.ClearScene(); }
 
 void ExtrasScene::Show(const Look& look) {
     overlayLayer->SetType(look.overlay);

@@ -31,9 +31,7 @@ void ClearForReset() {
     systemData->Init();
     systemData->playerName.clear();
 
-    video.DisableAlphaBlend();
-    video.ClearAll();
-    video.VSyncProcess();
+    video.ClearScene();
     systemDS.PreFrameProcess();
     video.SetGameSelectMode();
 }

@@ -109,6 +109,12 @@ void VideoObject::ClearAll() {
     bgManager.ClearAll();
 }
 
+void VideoObject::ClearScene() {
+    DisableAlphaBlend();
+    ClearAll();
+    VSyncProcess();
+}
+
 void VideoObject::SetViewSize() { SetViews(kHalfView, kHalfView); }
 void VideoObject::SetQViewSize() { SetViews(kPuzzleView, kHalfView); }
 void VideoObject::SetRoomViewSize() { SetViews(kRoomMainView, kRoomSubView); }

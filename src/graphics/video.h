@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/layer.h"
+#include "platform/geometry.h"
 #include "src/fixed_vector.h"
 
 class AnimationShellOBJObject;
@@ -34,6 +35,8 @@ public:
 
     // Frees every shared sheet, and clears both canvases and all backgrounds.
     void ClearAll();
+    // Between two screens: switches the blending off, clears all and ends a frame.
+    void ClearScene();
 
     // Views, of the current layer.
 
@@ -76,6 +79,10 @@ void SetPriorities(Screen screen, PlanePriorities priorities);
 int GetTopScreen(Screen screen);
 int GetUnderScreen(Screen screen);
 int GetRightScreen(Screen screen);
+
+// A place on the main screen whose y counts from one of those edges.
+inline Point2D FromTopEdge(Point2D at) { return {at.x, GetTopScreen(kMainScreen) + at.y}; }
+inline Point2D FromLowerEdge(Point2D at) { return {at.x, GetUnderScreen(kMainScreen) + at.y}; }
 
 // The y on which dialogs are centred, whatever the current layer.
 int GetDialogY();

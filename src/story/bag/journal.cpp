@@ -38,7 +38,7 @@ Point2D RowOffset(int row) { return {0, row * kRowPitch}; }
 int Wrapped(int value, int count) { return (value + count) % count; }
 
 oButtonObject FootButton(ButtonSetup setup) {
-    setup.at.y += GetUnderScreen(kMainScreen);
+    setup.at = FromLowerEdge(setup.at);
     setup.alwaysDraw = true;
     return oButtonObject(setup);
 }

@@ -27,16 +27,16 @@ constexpr Point2D kMemoAt = {64, 446};
 constexpr Point2D kOptionAt = {648, 5};
 constexpr Point2D kReturnAt = {64, 5};
 
+constexpr Point2D kNewInfoMarkAt = {274, 146};
 constexpr std::pair<bool SavedGame::*, Point2D> kNewMarks[] = {
-    {&SavedGame::newInfoMark, {274, 146}},   {&SavedGame::newDogMark, {194, 324}},
-    {&SavedGame::newMemoMark, {124, 181}},   {&SavedGame::newHotelMark, {354, 341}},
+    {&SavedGame::newDogMark, {194, 324}},
+    {&SavedGame::newMemoMark, {124, 181}},
+    {&SavedGame::newHotelMark, {354, 341}},
     {&SavedGame::newJigsawMark, {516, 321}},
 };
 
 constexpr PlanePriorities kBagPriorities = {.bg0 = 1, .bg1 = 2, .bg2 = 0, .bg3 = 3};
 constexpr int kSoundCloseBag = 22;
-
-Point2D FromTop(Point2D at) { return {at.x, GetTopScreen(kMainScreen) + at.y}; }
 
 oButtonObject BagButton(Point2D at, std::string_view sheet, std::string_view animation = "gfx",
                         std::string_view pressed = "pressed") {
@@ -90,9 +90,9 @@ MainMenuObject::MainMenuObject()
       closeButton_(CloseBagButton()),
       charmIcon_(Icon(kCharmAt, "charm")),
       memoIcon_(Icon(kMemoAt, "memo")),
-      optionIcon_(Icon(FromTop(kOptionAt), "option")),
-      returnIcon_(Icon(FromTop(kReturnAt), "return")),
-      centerLine_("bag_center_line.spr", FromTop({}), "top") {
+      optionIcon_(Icon(FromTopEdge(kOptionAt), "option")),
+      returnIcon_(Icon(FromTopEdge(kReturnAt), "return")),
+      centerLine_("bag_center_line.spr", FromTopEdge({}), "top") {
     ShowBackground();
     bgManager.LoadSubBGXCache("menutop2.bgx");
     SetPriorities(kMainScreen, kBagPriorities);
@@ -124,9 +124,11 @@ void MainMenuObject::ShowBackground() {
 
 void MainMenuObject::DrawAll() {
     centerLine_.Play();
-    for (oButtonObject* button :
-         {&saveButton_, &chartButton_, &closeButton_, &journalButton_, &indexButton_, &returnIcon_,
-          &optionIcon_, &memoIcon_, &charmIcon_, &hotelButton_, &pictureButton_, &partsButton_}) {
+    saveButton_.Process();
+    chartButton_.Process();
+    if (systemData->newInfoMark) newMark_.PlayAt(kNewInfoMarkAt);
+    for (oButtonObject* button : {&closeButton_, &journalButton_, &indexButton_, &returnIcon_, &optionIcon_,
+                                  &memoIcon_, &charmIcon_, &hotelButton_, &pictureButton_, &partsButton_}) {
         button->Process();
     }
     for (const auto& [isNew, at] : kNewMarks) {

@@ -30,9 +30,7 @@ EventScreenObject::Stage::Stage() {
 
 EventScreenObject::Stage::~Stage() {
     video.SetViewSize();
-    video.DisableAlphaBlend();
-    video.ClearAll();
-    video.VSyncProcess();
+    video.ClearScene();
 }
 
 EventScreenObject::EventScreenObject() {
@@ -104,12 +102,12 @@ void EventScreenObject::FaceSpeaker(int speaker) {
     }
 }
 
-void EventScreenObject::SetTextWindowLeft() { textWindow_.SetSide(oTextWindowObject::Side::Left); }
-void EventScreenObject::SetTextWindowRight() { textWindow_.SetSide(oTextWindowObject::Side::Right); }
+void EventScreenObject::SetTextWindowLeft() { textWindow_.SetSide(SpeechFrame::Side::Left); }
+void EventScreenObject::SetTextWindowRight() { textWindow_.SetSide(SpeechFrame::Side::Right); }
 
 void EventScreenObject::SetTextWindowCenter() {
     centerRequest_ = true;
-    textWindow_.SetSide(oTextWindowObject::Side::Center);
+    textWindow_.SetSide(SpeechFrame::Side::Center);
 }
 
 // Rewards.

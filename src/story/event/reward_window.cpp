@@ -23,7 +23,7 @@ void RewardWindow::Open(int offsetY) {
 
 void RewardWindow::Reopen() {
     sound.PlaySound(kSoundWindow);
-    FadeWindowIn(kOpenFrames, [this](int alpha) { prizeWindow_.Play(alpha); });
+    FadeWindowIn([this](int alpha) { prizeWindow_.Play(alpha); }, kOpenFrames);
 }
 
 void RewardWindow::Write(std::string_view text, int y) {
@@ -49,5 +49,5 @@ bool RewardWindow::Choose(oButtonObject& first, oButtonObject& second, Animation
 
 void RewardWindow::Close() {
     font.ClearFontScreenMain();
-    FadeWindowOut([this](int alpha) { prizeWindow_.Play(alpha); });
+    CloseEventWindow([this](int alpha) { prizeWindow_.Play(alpha); });
 }

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "src/graphics/animation_swap.h"
-#include "src/story/event/event_window.h"
+#include "src/story/window_motion.h"
 #include "src/text/rubi.h"
 #include "src/widgets/button.h"
 

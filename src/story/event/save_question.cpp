@@ -38,7 +38,7 @@ void RunSaveList() {
     SaveSlotChoice choice({});
     choice.Prepare();
     const ScopedOverlay overlay(kOverlaySaveList);
-    const ScopedValue castHidden(systemDS.sceneSpritesOn, false);
+    const ScopedValue castHidden(systemDS.sceneSpritesOn, false);  // or they would stand over the list
 
     RunFrame([&] {
         choice.Draw();

@@ -9,16 +9,9 @@
 
 namespace {
 
-// From the lower edge of the main screen.
-constexpr Point2D kFrameAt = {69, -180};
-constexpr Point2D kNamePlateAt = {79, -190};
-constexpr Point2D kTextAt = {99, -132};
-constexpr Point2D kCursorAt = {654, -45};
-
 constexpr int kLineWidth = 590;
 constexpr int kLinePitch = 45;
 
-constexpr int kFadeInFrames = 15;
 constexpr int kSideFrames = 3;
 constexpr int kFramesPerWaitDigit = 10;
 constexpr int kUnitsPerBlip = 5;
@@ -26,8 +19,6 @@ constexpr int kBytesPerBlip = 10;
 
 constexpr size_t kLongestCommand = 255;
 constexpr size_t kLongestAnimationName = 31;
-
-Point2D FromLowerEdge(Point2D offset) { return offset + Point2D{0, GetUnderScreen(kMainScreen)}; }
 
 // 0 at the end of the text.
 unsigned char TakeByte(std::string_view& text) {
@@ -69,34 +60,28 @@ void SetAni(EventCast& cast, std::string_view parameters) {
 }  // namespace
 
 oTextWindowObject::oTextWindowObject(EventCast& cast, WaitCursor& waitCursor)
-    : cast_(cast), waitCursor_(waitCursor) {
-    windowFrame_.Select("gfx");
-}
+    : cast_(cast), waitCursor_(waitCursor) {}
 
-void oTextWindowObject::SetSide(Side side) {
+void oTextWindowObject::SetSide(SpeechFrame::Side side) {
     RunFrames(kSideFrames);
-    windowFrame_.Select(static_cast<int>(side));
+    frame_.SetSide(side);
     RunFrames(kSideFrames);
 }
 
 void oTextWindowObject::Show(std::string_view text, int speaker) {
     speaker_ = speaker;
-    origin_ = FromLowerEdge(kTextAt);
+    origin_ = SpeechFrame::TextOrigin();
 
     const auto drawAt = [this](int alpha) { Draw(alpha); };
-    FadeWindowIn(kFadeInFrames, drawAt);
+    FadeWindowIn(drawAt);
     Do(text);
     BeginFrame();
     DoPause();
     font.ClearFontScreenMain();
-    FadeWindowOut(drawAt);
+    CloseEventWindow(drawAt);
 }
 
-void oTextWindowObject::Draw(int alpha) {
-    windowFrame_.position = FromLowerEdge(kFrameAt);
-    windowFrame_.Play(alpha);
-    if (auto* namePlate = cast_.NamePlateOf(speaker_)) namePlate->PlayAt(FromLowerEdge(kNamePlateAt), alpha);
-}
+void oTextWindowObject::Draw(int alpha) { frame_.Draw(cast_.NamePlateOf(speaker_), alpha); }
 
 void oTextWindowObject::BeginFrame() {
     systemDS.PreFrameProcess();
@@ -106,7 +91,7 @@ void oTextWindowObject::BeginFrame() {
 // Starts by ending the frame that is open.
 void oTextWindowObject::DoPause() {
     video.VSyncProcess();
-    waitCursor_.Wait(FromLowerEdge(kCursorAt), [this] { Draw(); });
+    waitCursor_.Wait(SpeechFrame::CursorPlace(), [this] { Draw(); });
 }
 
 // Printing.

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "src/graphics/animation_swap.h"
 #include "src/story/event/event_cast.h"
-#include "src/story/event/event_window.h"
+#include "src/story/speech_frame.h"
+#include "src/story/window_motion.h"
 #include "src/text/rubi.h"
 
 // The window in which an event's characters speak. It prints one character or code to a frame; a tap or A
@@ -18,13 +18,10 @@
 //     &SetAni 2 *happy&       changes the animation of sprite 2 and its child
 class oTextWindowObject {
 public:
-    // The frame's animations. A speaker on the left takes the right frame.
-    enum class Side { Left = 1, Right, Center };
-
     oTextWindowObject(EventCast& cast, WaitCursor& waitCursor);
 
     // Takes a few frames, and holds until the next change.
-    void SetSide(Side side);
+    void SetSide(SpeechFrame::Side side);
     // Opens, prints, waits for the player and closes.
     void Show(std::string_view text, int speaker);
 
@@ -44,7 +41,7 @@ private:
 
     EventCast& cast_;
     WaitCursor& waitCursor_;
-    AnimationSwapObject windowFrame_{"event_window_1.spr"};
+    SpeechFrame frame_;
     CRubi rubi_;
     int speaker_ = kNoSpeaker;
     Point2D origin_;

@@ -20,8 +20,7 @@ void ShowFullScreen(Play&& play) {
 
     play();
 
-    draw.SetBrightness(kBrightnessBlack);
-    draw.SetSubBrightness(kBrightnessBlack);
+    draw.SetBothBrightness(kBrightnessBlack);
     video.SetViewSize();
     UI_SetIdleTimerDisabled(false);
 }
@@ -41,8 +40,7 @@ void MovieObject::Do() {
 
 void MovieObject::DoDualScreen() {
     ShowFullScreen([this] {
-        draw.SetBrightness(0);
-        draw.SetSubBrightness(0);
+        draw.SetBothBrightness(0);
         MODemo_PlayMovieFileDualScreen(Format("/video/em%i.mp4", systemData->movieNumber));
     });
 }

@@ -9,19 +9,19 @@
 struct IntroObject::Part {
     IntroPicture picture = kIntroFront;
     int text = 0;
-    IntroWindow::Side side = IntroWindow::Side::Left;
+    SpeechFrame::Side side = SpeechFrame::Side::Left;
 };
 
 namespace {
 
 using Part = IntroObject::Part;
-using enum IntroWindow::Side;
+using enum SpeechFrame::Side;
 
 constexpr Part kSettingOut[] = {
     {kIntroFront, 1, Left},
     {kIntroFront, 2, Right},
-    {kIntroEnvelope, 3, Narration},
-    {kIntroLetter, 4, Narration},
+    {kIntroEnvelope, 3, Center},
+    {kIntroLetter, 4, Center},
 };
 
 constexpr Part kOnTheRoad[] = {
@@ -32,7 +32,7 @@ constexpr Part kOnTheRoad[] = {
 };
 
 constexpr Part kAfterTheJolt[] = {
-    {kIntroJolt, 37, Narration},
+    {kIntroJolt, 37, Center},
     {kIntroDriver, 18, Left},
     {kIntroFront, 19, Left},
     {kIntroFront, 20, Right},

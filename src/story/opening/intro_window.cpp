@@ -3,32 +3,20 @@
 #include <algorithm>
 
 #include "src/core.h"
+#include "src/text/utf8.h"
 
 namespace {
-
-// Heights count from the lower edge of the screen.
-constexpr Point2D kWindowAt = {69, -180};
-constexpr Point2D kPlateAt = {79, -190};
-constexpr Point2D kTextAt = {99, -132};
-constexpr Point2D kCursorAt = {654, -45};
 
 constexpr int kFirstVoice = 101;
 constexpr int kFramesBeforeOpening = 3;
 constexpr int kBreathFrames = 4;
-constexpr int kFadeStep = 2;
-constexpr int kFirstCursorAlpha = 2;
-
-Point2D FromLowerEdge(Point2D at) { return {at.x, GetUnderScreen(kMainScreen) + at.y}; }
 
 }  // namespace
 
-IntroWindow::IntroWindow(IntroScenery& scenery)
-    : scenery_(scenery), cursor_("cursor_wait.spr", FromLowerEdge(kCursorAt), "touch") {}
-
-void IntroWindow::NewTextWindow(int text, IntroSpeaker speaker, Side side) {
+void IntroWindow::NewTextWindow(int text, IntroSpeaker speaker, SpeechFrame::Side side) {
     speaker_ = speaker;
-    window_.Select(static_cast<int>(side));
-    textAt_ = FromLowerEdge(kTextAt);
+    window_.SetSide(side);
+    textAt_ = SpeechFrame::TextOrigin();
     rubi_.SetRubi(ReadText<sizeof(text_)>("/itext/t_%i.txt", text), text_);
 
     Open();
@@ -40,34 +28,43 @@ void IntroWindow::NewTextWindow(int text, IntroSpeaker speaker, Side side) {
 void IntroWindow::Open() {
     Speak();
     RunFrames(kFramesBeforeOpening, [this] { scenery_.DrawAll(); });
-    for (int alpha = 1; alpha < kOpaque; alpha += kFadeStep) RunFrame([&] { DrawAll(alpha); });
+    FadeWindowIn([this](int alpha) { DrawAll(alpha); });
     video.WaitVSync();
     PlayVoice();
     video.WaitVSync();
 }
 
-// A byte to every two frames. A tap hurries on to the next code.
 void IntroWindow::Type() {
-    const std::string_view text = text_;
-    const int length = static_cast<int>(text.size());
-    for (int index = 0; index < length; ++index) {
-        Speak();
-        HushAfterVoice();
-        RunFrame([&] {
-            DrawAll();
-            DrawText(index, index + 1);
-        });
-        video.WaitVSync();
-        ++FrameClock;
-
+    for (int index = 0; index < GetStrLength(text_);) {
+        TypeByte(index);
         if (TappedOrA()) {
-            const int code = static_cast<int>(std::min(text.find('@', index), text.size()));
-            DrawText(index + 1, code);
-            RunFrame([this] { DrawAll(); });
-            index = code;
+            index = HurryToCode(index);
+            continue;
         }
-        if (text.substr(index).starts_with("@p")) Pause();
+        if (text_.view().substr(index).starts_with("@p")) Pause();
+        ++index;
     }
+}
+
+// Takes two frames.
+void IntroWindow::TypeByte(int index) {
+    Speak();
+    HushAfterVoice();
+    RunFrame([&] {
+        DrawAll();
+        DrawText(index, index + 1);
+    });
+    video.WaitVSync();
+    ++FrameClock;
+}
+
+// Shows everything up to the next "@" or the end of the text, and answers where that is.
+int IntroWindow::HurryToCode(int index) {
+    const std::string_view text = text_;
+    const int code = static_cast<int>(std::min(text.find('@', index), text.size()));
+    DrawText(index + 1, code);
+    RunFrame([this] { DrawAll(); });
+    return code;
 }
 
 void IntroWindow::Pause() {
@@ -79,19 +76,16 @@ void IntroWindow::Pause() {
 }
 
 void IntroWindow::WaitForPlayer() {
-    int cursorAlpha = kFirstCursorAlpha;
-    RunFramesUntil(TappedOrA, [&] {
+    cursor_.Wait(SpeechFrame::CursorPlace(), [this] {
         HushAfterVoice();
         DrawAll();
-        cursor_.Play(cursorAlpha);
-        cursorAlpha = std::min(cursorAlpha + 1, kOpaque);
     });
 }
 
 void IntroWindow::Close() {
     scenery_.SetTamoDovricNoTalk();
     font.ClearFontScreenMain();
-    for (int alpha = kOpaque; alpha > 1; alpha -= kFadeStep) RunFrame([&] { DrawAll(alpha); });
+    FadeWindowOut([this](int alpha) { DrawAll(alpha); });
     RunFrame([this] { scenery_.DrawAll(); });
     video.WaitVSync(kBreathFrames);
 }
@@ -113,7 +107,5 @@ void IntroWindow::DrawText(int from, int to) {
 
 void IntroWindow::DrawAll(int alpha) {
     scenery_.DrawAll();
-    window_.position = FromLowerEdge(kWindowAt);
-    window_.Play(alpha);
-    (speaker_ == IntroSpeaker::Tamo ? tamoPlate_ : dovricPlate_).PlayAt(FromLowerEdge(kPlateAt), alpha);
+    window_.Draw(speaker_ == IntroSpeaker::Tamo ? &tamoPlate_ : &dovricPlate_, alpha);
 }

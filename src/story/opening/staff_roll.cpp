@@ -2,7 +2,6 @@
 
 #include "platform/bridges/ui.h"
 #include "src/core.h"
-#include "src/extras/extras_scene.h"
 #include "src/script/movie_cues.h"
 #include "src/story/movie/movie_player.h"
 
@@ -23,6 +22,7 @@ constexpr int kFirstEndPictureAlpha = 2;
 // In frames.
 constexpr int kDarkBeforeRoll = 240;
 constexpr int kRollFadeStepFrames = 3;
+constexpr int kEndPictureStepWait = 2;
 constexpr int kEndPictureStay = 300;
 constexpr int kClosingFadeStepFrames = 4;
 constexpr int kClosingPictureStay = 120;
@@ -41,7 +41,7 @@ void RestoreDisplay() {
 StaffRollObject::StaffRollObject() {
     video.SetRoomViewSize();
     UI_SetIdleTimerDisabled(true);
-    ExtrasScene::Clear();
+    video.ClearScene();
     video.WaitVSync(kDarkBeforeRoll);
 
     endPicture_ = AnimationShellObject("staff_gfx.spr", kEndPictureAt);
@@ -61,7 +61,7 @@ StaffRollObject::~StaffRollObject() {
     draw.FadeOutOnly();
     sound.EndVoice();
     RestoreDisplay();
-    ExtrasScene::Clear();
+    video.ClearScene();
     systemData->GameMode = Mode::Reset;
     UI_SetIdleTimerDisabled(false);
 }
@@ -97,7 +97,7 @@ void StaffRollObject::ShowEndPicture() {
         DrawAll();
         endPicture_.Play(alpha);
         video.VSyncProcess();
-        video.WaitVSync(2);
+        video.WaitVSync(kEndPictureStepWait);
         FrameProcess();
     }
     for (int frame = 0; frame < kEndPictureStay; ++frame) {
@@ -122,7 +122,7 @@ void StaffRollObject::DoStage2() {
     FrameProcess();
     RestoreDisplay();
     FrameProcess();
-    ExtrasScene::Clear();
+    video.ClearScene();
     FrameProcess();
     ShowClosingPicture();
 }

@@ -59,10 +59,8 @@ TamoLetterObject::TamoLetterObject() {
 TamoLetterObject::~TamoLetterObject() {
     draw.FadeOutOnly();
     extraBand->SetBandID(kBandNone);
-    RunFrame([] {
-        video.DisableAlphaBlend();
-        video.ClearAll();
-    });
+    systemDS.PreFrameProcess();
+    video.ClearScene();
 }
 
 void TamoLetterObject::Do() {

@@ -12,6 +12,6 @@ bool IsEventGotoQuestion(int event, MasterObject& target) {
         script.Load(Format("/script/event/e%d.gds", event));
         script.Do(target);
         event = NextEvent;
-    } while (!isQuestionExist && event != 0 && !followed.Test(event));
+    } while (!isQuestionExist && InRange(event, 1, kEventCount - 1) && !followed.Test(event));
     return isQuestionExist;
 }

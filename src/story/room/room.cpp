@@ -132,8 +132,8 @@ RoomObject::Outcome RoomObject::HandleExits() {
 
 RoomObject::Outcome RoomObject::HandleSpots() {
     for (RoomContents::Spot& spot : room_->spots) {
-        if (spot.button.Clicked())
-            room_->popup.DoTextObj(spot.picture, spot.text, [this] { DrawAll(false); });
+        if (!spot.button.Clicked()) continue;
+        room_->popup.DoTextObj(spot.picture, spot.text, [this] { DrawAll(false); });
     }
     return Outcome::Nothing;
 }

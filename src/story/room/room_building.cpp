@@ -143,8 +143,8 @@ void RoomObject::AddHintCoin(int coin, Rect area, int) {
 }
 
 void RoomObject::AddSecretCoin(int charm, Rect area, int) {
-    if (!systemData->secretCoinCharms.Test(charm))
-        AddCoinTo(room_->secretCoins, charm, area, "charm_obj.spr");
+    if (systemData->secretCoinCharms.Test(charm)) return;
+    AddCoinTo(room_->secretCoins, charm, area, "charm_obj.spr");
 }
 
 void RoomObject::AddDogEvent(int event, Point2D at, bool mirror, int chance, int pose) {

@@ -7,13 +7,9 @@ namespace {
 
 constexpr int kBareRoom = 119;
 
-constexpr int kButtonsX = 606;
-constexpr int kOptionButtonFromTop = 5;
-constexpr int kMoveModeButtonFromBottom = -97;
+constexpr Point2D kOptionButtonAt = {606, 5};      // from the top edge
+constexpr Point2D kMoveModeButtonAt = {606, -97};  // from the lower edge
 constexpr Point2D kPressedOffset = {4, 4};
-
-Point2D OptionButtonPlace() { return {kButtonsX, GetTopScreen(kMainScreen) + kOptionButtonFromTop}; }
-Point2D MoveModeButtonPlace() { return {kButtonsX, GetUnderScreen(kMainScreen) + kMoveModeButtonFromBottom}; }
 
 oButtonObject CornerButton(Point2D at, std::string_view sheet, std::string_view animation) {
     return oButtonObject({.at = at,
@@ -29,8 +25,8 @@ oButtonObject CornerButton(Point2D at, std::string_view sheet, std::string_view 
 bool InBareRoom() { return systemData->currentRoom == kBareRoom; }
 
 RoomContents::RoomContents()
-    : optionButton(CornerButton(OptionButtonPlace(), "option_icon.spr", "options")),
-      moveModeButton(CornerButton(MoveModeButtonPlace(), "movemode.spr", "boot")) {
+    : optionButton(CornerButton(FromTopEdge(kOptionButtonAt), "option_icon.spr", "options")),
+      moveModeButton(CornerButton(FromLowerEdge(kMoveModeButtonAt), "movemode.spr", "boot")) {
     const Path background = Format("room_%i_bg.bgx", systemData->currentRoom);
     if (bgManager.Exists(background)) bgManager.LoadBGXCache(background);
 }
@@ -45,13 +41,13 @@ void RoomContents::Draw(bool process) {
     extraBand->Process();
 
     if (!InBareRoom() && !exits.empty()) {
-        moveModeButton.SetPosition(MoveModeButtonPlace());
+        moveModeButton.SetPosition(FromLowerEdge(kMoveModeButtonAt));
         moveModeButton.Process();
     }
     for (Spot& spot : spots) spot.button.Process(process);
     DrawCoins();
     if (!InBareRoom()) {
-        optionButton.SetPosition(OptionButtonPlace());
+        optionButton.SetPosition(FromTopEdge(kOptionButtonAt));
         optionButton.Process();
     }
     autoSaveIcon_.Process();

@@ -30,8 +30,9 @@ float Stride(float from, float to, float step) {
 
 RoomMap::RoomMap() {
     int item = kFirstKeyItem;
-    for (auto& picture : keyItems_)
+    for (auto& picture : keyItems_) {
         picture = AnimationShellOBJObject(Format("item_%i.sbj", item++), {}, "gfx2");
+    }
 }
 
 void RoomMap::SetMap(int place, int map, Point2D icon, int iconAnimation) {

@@ -1,7 +1,5 @@
 #include "src/story/room/room_popup.h"
 
-#include <algorithm>
-
 #include "src/core.h"
 
 namespace {
@@ -16,16 +14,9 @@ constexpr int kHintCoinPicture = 3;
 constexpr int kHintCoinText = 0;
 constexpr int kSecretCoinText = 200;
 
-constexpr int kFadeFrames = 15;
-constexpr int kFadeStep = 2;
-constexpr int kCursorFirstAlpha = 2;
-
 }  // namespace
 
-RoomPopup::RoomPopup()
-    : window_("room_tobj.spr", kWindowAt),
-      picture_("room_tobjp.spr", kPictureAt),
-      cursor_("cursor_wait.spr", kCursorAt, "touch") {}
+RoomPopup::RoomPopup() : window_("room_tobj.spr", kWindowAt), picture_("room_tobjp.spr", kPictureAt) {}
 
 void RoomPopup::DoTextObj(int picture, int text, const DrawRoom& drawRoom) {
     picture_.Select(picture);
@@ -42,32 +33,26 @@ void RoomPopup::DoSecretCoinText(int charm, const DrawRoom& drawRoom) {
 }
 
 void RoomPopup::Show(int text, const DrawRoom& drawRoom) {
-    font.ClearFontScreenMain();
-    Fade(kFadeStep, kFadeStep, drawRoom);
-    {
-        const ScopedValue width(font.wrapWidth, kTextWidth);
-        TextBlock block = kTextBlock;
-        block.rubi = &rubi_;
-        font.StringScreenCenter(ReadText("/room/tobj/t_%i.txt", text), block);
-    }
-
-    int cursorAlpha = kCursorFirstAlpha;
-    RunFramesUntil(Tapped, [&] {
-        drawRoom();
-        window_.Play();
-        picture_.Play();
-        cursor_.Play(cursorAlpha);
-        cursorAlpha = std::min(cursorAlpha + 1, kOpaque);
-    });
-
-    font.ClearFontScreenMain();
-    Fade(kOpaque, -kFadeStep, drawRoom);
-}
-
-void RoomPopup::Fade(int alpha, int step, const DrawRoom& drawRoom) {
-    RunFrames(kFadeFrames, [&] {
+    const auto drawAt = [&](int alpha) {
         drawRoom();
         window_.Play(alpha);
-        alpha += step;
-    });
+    };
+    const auto drawOpen = [&] {
+        drawAt(kOpaque);
+        picture_.Play();
+    };
+
+    font.ClearFontScreenMain();
+    FadeWindowIn([&](int alpha) { drawAt(alpha + 1); });  // a shade ahead of an event's windows
+    Write(text);
+    cursor_.Wait(kCursorAt, drawOpen, Tapped);
+    font.ClearFontScreenMain();
+    FadeWindowOut(drawAt);
+}
+
+void RoomPopup::Write(int text) {
+    const ScopedValue width(font.wrapWidth, kTextWidth);
+    TextBlock block = kTextBlock;
+    block.rubi = &rubi_;
+    font.StringScreenCenter(ReadText("/room/tobj/t_%i.txt", text), block);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "src/graphics/animation_shell.h"
+#include "src/story/window_motion.h"
 #include "src/text/rubi.h"
 
 // The little window that tells what the player has examined or picked up.
@@ -18,10 +19,10 @@ public:
 
 private:
     void Show(int text, const DrawRoom& drawRoom);
-    void Fade(int alpha, int step, const DrawRoom& drawRoom);
+    void Write(int text);
 
     AnimationShellObject window_;
     AnimationShellObject picture_;
-    AnimationShellObject cursor_;
+    WaitCursor cursor_;
     CRubi rubi_;
 };

@@ -8,7 +8,6 @@
 #include "src/extras/account/connecting_notice.h"
 #include "src/extras/account/terms.h"
 #include "src/extras/download/data_repair.h"
-#include "src/extras/extras_scene.h"
 #include "src/extras/options/language.h"
 #include "src/extras/options/options.h"
 #include "src/story/title/rank_news.h"
@@ -47,7 +46,7 @@ Mode ModeOfLoadedGame() {
 
 GameSelectObject::FreshScene::FreshScene() {
     video.SetViewSize();
-    ExtrasScene::Clear();
+    video.ClearScene();
     systemDS.PreFrameProcess();
     video.SetGameSelectMode();
 }
@@ -115,7 +114,7 @@ Mode GameSelectObject::RunMenu() {
 void GameSelectObject::Close() {
     sound.LoadOtherGroup(kSoundsAfterTitle);
     menu_.SuspendBG();
-    ExtrasScene::Clear();
+    video.ClearScene();
 }
 
 void GameSelectObject::QuitOnBackKey() {

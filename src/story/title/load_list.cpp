@@ -45,7 +45,7 @@ bool LoadList::Do() {
 
 void LoadList::Open() {
     draw.FadeOutOnlyMain();
-    video.SetSaveAlphaBlend();
+    G2_SetBlendAlpha(kMaskBG0, kMaskBG1 | kMaskBG3 | kMaskBackdrop, 15, 5);
     systemData->saveSlot = -1;
     video.SetSavePriority();
     axDrawSaveScreenText();

@@ -39,8 +39,9 @@ FixedText<128> EditedName() {
 
     FixedText<128> name;
     std::string_view rest = edited;
-    for (int count = 0; count < kMaxCharacters && !rest.empty(); ++count)
+    for (int count = 0; count < kMaxCharacters && !rest.empty(); ++count) {
         name += ltSetCode(TakeCharacter(rest));
+    }
     return name;
 }
 

@@ -27,8 +27,6 @@ constexpr Point2D kNearScroll = {-5, 0};
 
 constexpr int kLastRankPicture = 19;
 
-Point2D FromLowerEdge(Point2D at) { return {at.x, GetUnderScreen(kMainScreen) + at.y}; }
-
 oButtonObject MenuButton(std::string_view sheet, int y) {
     oButtonObject button(ButtonSetup{.at = {0, y},
                                      .sheet = sheet,
