@@ -163,6 +163,27 @@ TEST_F(LaterStart, AGameSavedBeforeItsOpeningPlaysThatUpToTheFirstRoom) {
     EXPECT_TRUE(systemData->Puzzle(kPuzzleOpening).Solved());
 }
 
+TEST_F(LaterStart, TheBonusModesReturnToATitleThatHasForgottenTheirGame) {
+    game.MayLack("/storytext/map0.txt");
+    systemData->SetName("Wren");
+    ASSERT_TRUE(systemData->DoSave(0, true));
+    OpenMenu();
+    game.Tap(kBonus);
+    WaitForScreen(game, "filesecret_bg");
+    game.Tap(Slot(0));
+    WaitForScreen(game, "secretmenu_bg");
+    EXPECT_EQ(systemData->playerName, "Wren");
+    EXPECT_EQ(systemData->carotTotal, 10);
+
+    game.Key(KEY_B);
+    TouchTitle(game);
+    WaitForMenu(game);
+    EXPECT_EQ(systemData->saveSlot, -1);
+    EXPECT_EQ(systemData->carotTotal, 0);
+    game.Tap(kStart);
+    WaitForScreen(game, "name_bg0");
+}
+
 TEST_F(LaterStart, ADeletedPackIsFetchedBeforeTheTitleReturns) {
     OpenMenu();
     game.Tap(kRepair);

@@ -100,6 +100,32 @@ TEST_F(Bag, SideStoriesWaitForTheirFlagsAndClosingSaves) {
     EXPECT_TRUE(systemData->saveIndex.used[kAutoSlot]);
 }
 
+TEST_F(Bag, JapaneseAndKoreanHaveLayoutsOfTheirOwn) {
+    struct Case {
+        Language language;
+        int closeX, solvedY, foundY, hourX, minuteX;
+    };
+    const Case cases[] = {{kEnglish, 489, 156, 331, 481, 581},
+                          {kJapanese, 526, 131, 306, 479, 591},
+                          {kKorean, 526, 156, 331, 474, 611}};
+    const auto places = [&](std::string_view sheet) {
+        std::vector<Point2D> origins;
+        for (const Rect area : game.Sprites(Format("/ani/%s.png", sheet))) origins.push_back(area.Origin());
+        return origins;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        OS_SetLanguage(c.language);
+        Open();
+        EXPECT_THAT(places("mm_btn_tojiru"), testing::ElementsAre(Point2D{c.closeX, 446}));
+        EXPECT_THAT(places("status_number2"),
+                    testing::IsSupersetOf({Point2D{226, c.solvedY}, Point2D{226, c.foundY}}));
+        EXPECT_THAT(places("status_number"),
+                    testing::IsSupersetOf({Point2D{c.hourX, 369}, Point2D{c.minuteX, 369}}));
+        Close();
+    }
+}
+
 TEST_F(Bag, ReturningToTheTitleAsksAndSavesNothing) {
     Open();
     game.Tap({90, 30});

@@ -138,6 +138,35 @@ TEST_F(EventScene, AChildShowsWhileItsParentSpeaks) {
     game.Finish();
 }
 
+TEST_F(EventScene, AChildSitsAtItsSheetsPlaceForTheWayItsParentFaces) {
+    // The sheet has the place "pos" at 164, 130, and its copy has "flip" there.
+    std::string sheet = ReadTextFile(game.Package() / "data/ani/end_mes.spr");
+    sheet.replace(sheet.find(std::string("pos\0", 4)), 4, "flip");
+    game.WriteFile("/ani/flipped.spr", sheet);
+    game.WriteFile("/ani/flipped.png", ReadTextFile(game.Package() / "data/ani/end_mes.png"));
+    WriteText(0, "Quite a few words.");
+
+    struct Case {
+        const char* sheet;
+        int parent;
+        Point2D at;
+    };
+    const Case cases[] = {{"end_mes", 0, {54 + 164, 158 + 130}},
+                          {"end_mes", 1, {10, 20}},
+                          {"flipped", 0, {10, 20}},
+                          {"flipped", 1, {384 + 164, 158 + 130}}};
+    for (const auto& [name, parent, at] : cases) {
+        PlayInScene(std::string(
+            Format("AddSpriteChild 10 20 %s.spr \"\" %d\nTextWindowK 0 %d", name, parent, parent)));
+        game.WaitForText("Quite");
+        const Rect area = game.Sprites(Format("/ani/%s.png", name)).at(0);
+        EXPECT_EQ(area.w < 0, parent == 1) << "mirrored with its parent";
+        EXPECT_EQ((Point2D{std::min(area.x, area.x + area.w), area.y}), at) << name << parent;
+        Dismiss("words.");
+        game.Finish();
+    }
+}
+
 TEST_F(EventScene, SpritesBeyondTheTablesAreIgnored) {
     game.MayLack("/ani/x");
     Play(R"(

@@ -132,6 +132,19 @@ TEST_F(EventText, JapaneseLeavesOutSingleBytesAndNeverWraps) {
     Close();
 }
 
+TEST_F(EventText, RubyComesWithItsCharacterAndStandsAboveIt) {
+    OS_SetLanguage(kJapanese);
+    Say("“[…/é]”");
+    game.WaitForText("“");
+    EXPECT_EQ(game.Text(), "“");
+    EXPECT_EQ(FramesUntil("é"), 1);
+    EXPECT_EQ(FramesUntil("”"), 1);
+    EXPECT_LT(Glyph("é").y, Glyph("…").y);
+    EXPECT_THAT(Glyph("é").x, testing::AllOf(testing::Gt(Glyph("“").x), testing::Lt(Glyph("”").x)));
+    EXPECT_EQ(Glyph("”").y, Glyph("“").y);
+    Close();
+}
+
 TEST_F(EventText, TheMouthMovesOnlyWhileTheTextRuns) {
     Say("Some words to say.@p And more.");
     game.WaitForFadeIn();

@@ -125,6 +125,13 @@ TEST_F(Opening, TheLetterGreetsThePlayerAndThenShowsItsLines) {
     EXPECT_EQ(font.colorIndex, kTextBlack);
 }
 
+TEST_F(Opening, TheJapaneseLettersLinesStandFurtherIn) {
+    OS_SetLanguage(kJapanese);
+    game.Start(DoTamoLetter);
+    game.WaitUntil([&] { return !game.Sprites("/ani/op_message.png").empty(); });
+    EXPECT_EQ(game.Sprites("/ani/op_message.png")[0].Origin(), (Point2D{201, 125}));
+}
+
 TEST_F(Opening, TheStaffRollRunsThroughToItsClosingPicture) {
     constexpr int kPageFrames = 380;
     systemData->GameMode = Mode::StaffRoll;

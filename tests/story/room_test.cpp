@@ -96,6 +96,27 @@ TEST_F(Room, EverySampleRoomShowsItselfAndItsWaysOut) {
     }
 }
 
+TEST_F(Room, JapaneseMovesTheCountAndTheObjective) {
+    struct Case {
+        Language language;
+        Point2D label, units;
+        int objectiveRise;
+    };
+    game.WriteFile(Format("/storytext/mt_%d.txt", systemData->memoPages), "…");
+    for (const Case& c :
+         {Case{kKorean, {64, 0}, {199 + 34, 12}, 52}, Case{kJapanese, {72, 4}, {186 + 34, 5}, 48}}) {
+        OS_SetLanguage(c.language);
+        Enter();
+        const Point2D top = {0, GetTopScreen(kSubScreen)};
+        const std::vector<Rect> status = game.Sprites("/ani/puzzle_numbers.png");
+        ASSERT_EQ(status.size(), 2u);
+        EXPECT_THAT((std::array{status[0].Origin(), status[1].Origin()}),
+                    testing::UnorderedElementsAre(top + c.label, top + c.units));
+        EXPECT_EQ(G2D_GetCanvasGlyphs(kSubScreen).back().y, GetUnderScreen(kSubScreen) - c.objectiveRise);
+        Leave();
+    }
+}
+
 TEST_F(Room, TheFirstRoomWaitsForATouchOnce) {
     systemData->roomIntroPending = true;
     Enter(1);
