@@ -49,10 +49,10 @@ public:
         return Pass(text, 0, size, [](int /*glyph*/, float /*penX*/, float /*scale*/) {});
     }
 
-    float MeasureAscii(char character, int size) {
-        if (glyphs_.empty()) Load(Parts::Table);
-        return glyphs_.empty() ? 0
-                               : Scale(size) * asciiAdvances_[static_cast<uint8_t>(character) % kAsciiCount];
+    int MeasureAscii(char character, int size) {
+        Measured& last = asciiWidths_[static_cast<uint8_t>(character) % kAsciiCount];
+        if (last.size != size || glyphs_.empty()) last = {size, SaturatedInt(Measure({&character, 1}, size))};
+        return last.width;
     }
 
     float Draw(std::string_view text, PointF pen, int size, Rgba color) {
@@ -68,6 +68,11 @@ private:
     struct Glyph {
         char16_t code = 0;
         uint16_t advance = 0;  // texels
+    };
+
+    struct Measured {
+        int size = 0;
+        int width = 0;
     };
 
     // A missing font is looked for again at every use: it may yet arrive with the data pack.
@@ -94,10 +99,7 @@ private:
         ByteReader table(tableBytes);
         glyphs_.resize(count);
         for (Glyph& glyph : glyphs_) glyph = {table.U16(), table.U16()};
-        for (char16_t code = 0; code < kAsciiCount; ++code) {
-            const int glyph = FindOrReplace(code);
-            asciiAdvances_[code] = glyph < 0 ? 0 : glyphs_[glyph].advance;
-        }
+        asciiWidths_ = {};
         return table.Ok();
     }
 
@@ -120,19 +122,13 @@ private:
         return found != glyphs_.end() && found->code == code ? static_cast<int>(found - glyphs_.begin()) : -1;
     }
 
-    int FindOrReplace(char16_t code) const {
-        const int glyph = Find(code);
-        return glyph < 0 ? Find(kReplacement) : glyph;
-    }
-
-    float Scale(int size) const { return static_cast<float>(size) / static_cast<float>(cellSize_); }
-
     // Moves the pen over the text, calling `visit` for each glyph, and answers where it ends.
     float Pass(std::string_view text, float penX, int size, const auto& visit) const {
         if (glyphs_.empty()) return penX;
-        const float scale = Scale(size);
+        const float scale = static_cast<float>(size) / static_cast<float>(cellSize_);
         while (!text.empty()) {
-            const int glyph = FindOrReplace(TakeCharacter(text));
+            int glyph = Find(TakeCharacter(text));
+            if (glyph < 0) glyph = Find(kReplacement);
             if (glyph < 0) continue;
             visit(glyph, penX, scale);
             penX += scale * glyphs_[glyph].advance;
@@ -163,7 +159,7 @@ private:
     int atlasWidth_ = 0;
     int atlasHeight_ = 0;
     std::vector<Glyph> glyphs_;
-    std::array<uint16_t, kAsciiCount> asciiAdvances_{};
+    std::array<Measured, kAsciiCount> asciiWidths_{};  // each as it was asked for last
 };
 
 Font& GlFont() {
@@ -175,9 +171,7 @@ Font& GlFont() {
 
 int GL_GetStringWidth(std::string_view text, int size) { return SaturatedInt(GlFont().Measure(text, size)); }
 
-int GL_GetAsciiWidth(char character, int size) {
-    return SaturatedInt(GlFont().MeasureAscii(character, size));
-}
+int GL_GetAsciiWidth(char character, int size) { return GlFont().MeasureAscii(character, size); }
 
 float GL_DrawString(std::string_view text, PointF pen, int size, Rgba color) {
     return GlFont().Draw(text, pen, size, color);

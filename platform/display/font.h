@@ -10,7 +10,7 @@
 // Texts are UTF-8; a character that the font lacks counts as "?".
 int GL_GetStringWidth(std::string_view text, int size);
 
-// The same for one character below kAsciiCount, without the decoding and the search.
+// The same for one character below kAsciiCount, whose width is remembered.
 inline constexpr int kAsciiCount = 0x80;
 int GL_GetAsciiWidth(char character, int size);
 

@@ -66,6 +66,8 @@ TEST_F(FontFile, OneCharacterIsAsWideAsItsText) {
         Install(file);
         for (const char character : {'A', '?', 'Z', '\x7F'}) {
             const G2dFont small = {25};
+            EXPECT_EQ(G2D_FontGetCharWidths(&font, character).charWidth,
+                      GL_GetStringWidth({&character, 1}, 30));
             EXPECT_EQ(G2D_FontGetCharWidths(&small, character).charWidth,
                       GL_GetStringWidth({&character, 1}, 25));
         }

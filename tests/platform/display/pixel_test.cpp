@@ -157,7 +157,7 @@ TEST_F(Pixels, GlyphsAreScaledAndLieOnBG1) {
     Expect({{{100, 100}, kBlue}});
 }
 
-TEST_F(Pixels, MoreShapesThanOneDrawCallHoldsAllShow) {
+TEST_F(Pixels, ThousandsOfShapesAllShow) {
     for (int i = 0; i < 1280; ++i) {
         G2_DrawBox({64.0f + i % 640, 100.0f + i / 640, 1, 1}, kRed555, kOpaque, kMainScreen);
     }
