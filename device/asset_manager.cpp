@@ -60,7 +60,7 @@ AAsset* AAssetManager_open(AAssetManager* manager, const char* name, int /*mode*
         close(descriptor);
         return nullptr;
     }
-    return std::make_unique<AAsset>(descriptor, status.st_size).release();
+    return std::make_unique<AAsset>(AAsset{descriptor, status.st_size}).release();
 }
 
 off_t AAsset_getLength(AAsset* asset) { return asset->length; }

@@ -194,8 +194,8 @@ void SystemDataObject::AddItem(int item) {
 }
 
 void SystemDataObject::RemoveItem(int item) {
-    const auto freed = std::ranges::remove_if(itemSlots, [&](int held) { return held == item || held == 0; });
-    std::ranges::fill(freed, 0);
+    const auto freed = [&](int held) { return held == item || held == 0; };
+    std::fill(std::remove_if(itemSlots.begin(), itemSlots.end(), freed), itemSlots.end(), 0);
 }
 
 bool SystemDataObject::CheckItem(int item) const {

@@ -34,7 +34,7 @@ void SystemDataObject::RemoveDogPart(int place) {
 
 bool SystemDataObject::SortDogParts() {
     const auto before = dogParts;
-    std::ranges::fill(std::ranges::remove(dogParts, 0), 0);
+    std::fill(std::remove(dogParts.begin(), dogParts.end(), 0), dogParts.end(), 0);
     if (dogParts == before) return false;
     sound.PlaySound(kSoundDogPartsMove);
     return true;

@@ -30,9 +30,9 @@ void SlideBoard::SetShapeType(int type) {
 }
 
 void SlideBoard::Init() {
-    const auto dropped =
-        std::ranges::remove_if(pieces_, [this](const Piece& piece) { return !Contains(piece.Cell()); });
-    while (pieces_.end() != dropped.begin()) pieces_.pop_back();
+    const auto outside = [this](const Piece& piece) { return !Contains(piece.Cell()); };
+    const auto dropped = std::remove_if(pieces_.begin(), pieces_.end(), outside);
+    while (pieces_.end() != dropped) pieces_.pop_back();
     UpdateGoalMarkers();
 }
 
