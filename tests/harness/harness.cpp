@@ -228,6 +228,8 @@ void Harness::Key(uint16_t keys) {
 
 void Harness::HoldKeys(uint16_t keys) { state_->input.keys = keys; }
 
+void Harness::SetInput(const HostInput& input) { state_->input = input; }
+
 void Harness::Type(std::string_view text, int patience, Caller caller) {
     state_->Wait(
         "the text editor", [&] { return Activity().Editor().IsOpen(); }, patience, caller);

@@ -97,8 +97,9 @@ public:
     void Tap(Point2D at);  // two frames down, one up
     void Drag(Point2D from, Point2D to, int steps = 8);
     void Stroke(std::span<const Point2D> path, int stepsPerLeg = 8);
-    void Key(uint16_t keys);       // one frame down, one up
-    void HoldKeys(uint16_t keys);  // from the next frame on; 0 lets go
+    void Key(uint16_t keys);                // one frame down, one up
+    void HoldKeys(uint16_t keys);           // from the next frame on; 0 lets go
+    void SetInput(const HostInput& input);  // likewise, with the fingers in window pixels
     // Waits for the text editor, answers it, closes it and runs a frame.
     void Type(std::string_view text, int patience = kPatience, Caller caller = Caller::current());
 
