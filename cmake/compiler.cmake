@@ -1,6 +1,7 @@
 # What every target is compiled and linked with.
 
 option(DIPTYCH_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(DIPTYCH_FUZZ "Build the fuzzers, and only what they need; takes clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
