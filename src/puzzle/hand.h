@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <iterator>
 #include <utility>
 
 #include "src/input/pen.h"
@@ -25,13 +26,11 @@ public:
     // When the pen has just touched down, takes the first piece that `takes` accepts, and answers it.
     template <typename Pieces, typename Takes>
     Piece* PickUp(Pieces&& pieces, Takes takes) {
-        if (held_ || !pen.Pressed()) return nullptr;
-        for (Piece& piece : pieces) {
-            if (!std::invoke(takes, piece)) continue;
-            sounds_.picked.Play();
-            return held_ = &piece;
-        }
-        return nullptr;
+        return PickUpFirst(std::begin(pieces), std::end(pieces), takes);
+    }
+    template <typename Pieces, typename Takes>
+    Piece* PickUpLast(Pieces& pieces, Takes takes) {
+        return PickUpFirst(std::reverse_iterator(pieces.end()), std::reverse_iterator(pieces.begin()), takes);
     }
 
     // One frame for the held piece. It is dropped whenever the pen is up, because the release itself may
@@ -45,6 +44,17 @@ public:
     }
 
 private:
+    template <typename Iterator, typename Takes>
+    Piece* PickUpFirst(Iterator piece, Iterator end, Takes takes) {
+        if (held_ || !pen.Pressed()) return nullptr;
+        for (; piece != end; ++piece) {
+            if (!std::invoke(takes, *piece)) continue;
+            sounds_.picked.Play();
+            return held_ = &*piece;
+        }
+        return nullptr;
+    }
+
     HandSounds sounds_;
     Piece* held_ = nullptr;
 };

@@ -1,7 +1,5 @@
 #include "src/puzzle/tile/tile.h"
 
-#include <ranges>
-
 #include "src/core.h"
 
 namespace {
@@ -51,7 +49,7 @@ void qTileObject::DrawAll(bool process) {
     if (process) {
         for (oButtonObject& box : rotateBoxes_) box.Process();
         // The last tile lies on top.
-        hand_.PickUp(board_.Tiles() | std::views::reverse, &oTileObject::TouchingMiddle);
+        hand_.PickUpLast(board_.Tiles(), &oTileObject::TouchingMiddle);
     }
     for (oTileObject& tile : board_.Tiles()) {
         if (!hand_.Holds(tile) && !tile.Hidden()) tile.Draw(showTurns_);
