@@ -27,8 +27,9 @@ void EmptyDisplay() {
 }
 
 void RecordScene(TextureId sheet) {
-    for (const Screen screen : {kMainScreen, kSubScreen})
+    for (const Screen screen : {kMainScreen, kSubScreen}) {
         G2_LoadBG(screen, kBG3, 0, scene::kBackgrounds[screen]);
+    }
     for (const auto& [at, source] : scene::Sprites()) {
         const RectF area(at.x, at.y, source.w, source.h);
         G2_DrawSprite(sheet, area, source, 0, kWhite, kOpaque, false);

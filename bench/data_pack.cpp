@@ -68,8 +68,9 @@ uint32_t BytewiseCrc(const fs::path& pack) {
     std::array<uint8_t, kBlockSize> block{};
     uint32_t crc = ~0u;
     for (size_t at = kHeaderSize; const size_t count = file.Read(at, block); at += count) {
-        for (const uint8_t byte : std::span(block).first(count))
+        for (const uint8_t byte : std::span(block).first(count)) {
             crc = (crc >> 8) ^ table[(crc ^ byte) & 0xFF];
+        }
     }
     return ~crc;
 }

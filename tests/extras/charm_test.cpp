@@ -234,8 +234,9 @@ TEST_F(Charms, TheHistorySurvivesAnEmptyAndAnOverlongCharmList) {
     systemData->tagCharms.bytes.fill(0xFF);
     for (const int listed : {0, 70}) {
         std::string script = "SetTopSecretPoint 0 0\n";
-        for (int charm = 1; charm <= listed; ++charm)
+        for (int charm = 1; charm <= listed; ++charm) {
             script += Format("SetCharmPoint %d 1 %d\n", charm, charm);
+        }
         game.WriteScript("/script/charm/charmscript.gds", script);
         game.WriteFile("/storytext/charm_63.txt", "The last");
         game.WriteFile("/storytext/charm_64.txt", "One too many");

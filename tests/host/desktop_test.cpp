@@ -74,8 +74,9 @@ TEST(FramePacer, GivesSixtyFramesASecondAtAnyRefreshRateAndForgivesAStall) {
     for (const int refreshRate : {24, 60, 75, 144}) {
         FramePacer pacer(start);
         int frames = 0;
-        for (int i = 0; i <= 10 * refreshRate; ++i)
+        for (int i = 0; i <= 10 * refreshRate; ++i) {
             frames += pacer.Take(start + i * 1'000'000us / refreshRate, 6);
+        }
         EXPECT_NEAR(frames, 600, 1) << refreshRate;
         EXPECT_LT(pacer.Take(start + 1min, 100), 10);
     }

@@ -147,13 +147,15 @@ TEST_F(WindowedReplayTest, AFileDroppedOnTheWindowIsTheTagOnlyWhileAReadWaits) {
     WriteTextFile(directory / "tag", "charm");
     std::vector<int> lengths;
     onEachFrame = [&](JNIEnv* env, jobject activity) {
-        if (notes.size() == 2)
+        if (notes.size() == 2) {
             env->CallBooleanMethod(activity, Method(env, activity, "K7TOUCH_Start", "()Z"));
+        }
         const jobject data =
             env->CallObjectMethod(activity, Method(env, activity, "K7TOUCH_GetData", "()[B"));
         lengths.push_back(data ? env->GetArrayLength(static_cast<jarray>(data)) : 0);
-        if (notes.size() < 3)
+        if (notes.size() < 3) {
             Push({.drop = {.type = SDL_DROPFILE, .file = SDL_strdup((directory / "tag").c_str())}});
+        }
     };
     Play("up\nup\nup");
     EXPECT_THAT(lengths, ElementsAre(0, 0, 5));

@@ -23,8 +23,9 @@ JNIEXPORT jboolean JNICALL Java_com_Korvex_VN4S_Phone_makeContext(JNIEnv*, jclas
     const EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
     EGLConfig config = nullptr;
     EGLint count = 0;
-    if (!eglInitialize(display, nullptr, nullptr) || !eglChooseConfig(display, wanted, &config, 1, &count))
+    if (!eglInitialize(display, nullptr, nullptr) || !eglChooseConfig(display, wanted, &config, 1, &count)) {
         return false;
+    }
     const EGLSurface surface = eglCreatePbufferSurface(display, config, size);
     const EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, version);
     return context != EGL_NO_CONTEXT && eglMakeCurrent(display, surface, surface, context);

@@ -84,8 +84,9 @@ protected:
 
 TEST_F(PngBridgeTest, PassesTheChunksUpToTheLastAndNeverWalksPastTheData) {
     Answer(std::vector{1, 1, static_cast<int>(0x80112233)});
-    for (size_t length = 0; length < png_.size(); ++length)
+    for (size_t length = 0; length < png_.size(); ++length) {
         EXPECT_FALSE(Load(png_.substr(0, length))) << length;
+    }
     EXPECT_FALSE(Load(std::string(png_).replace(8, 4, "\xFF\xFF\xFF\xF4")));
 
     const std::optional<RgbaImage> image = Load(png_ + "padding");

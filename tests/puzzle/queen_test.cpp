@@ -19,8 +19,9 @@ int CountAnswers(int size, CheckMode mode, int more, std::vector<int> squares = 
     }
     int answers = 0;
     squares.push_back(squares.empty() ? 0 : squares.back() + 1);
-    for (; squares.back() < size * size; ++squares.back())
+    for (; squares.back() < size * size; ++squares.back()) {
         answers += CountAnswers(size, mode, more - 1, squares);
+    }
     return answers;
 }
 
@@ -51,8 +52,9 @@ TEST_F(Queens, WhatDoesNotFitTheBoardIsIgnored) {
     board.SetCheckMode(CheckMode::Peaceful);
     ASSERT_TRUE(board.SetBoard({}, 4));
     for (const int size : {-1, 0, 9}) EXPECT_FALSE(board.SetBoard({}, size));
-    for (const Point2D square : {Point2D{4, 0}, {0, -1}, {INT_MAX, INT_MAX}, {1, 1}})
+    for (const Point2D square : {Point2D{4, 0}, {0, -1}, {INT_MAX, INT_MAX}, {1, 1}}) {
         board.AddGoldQueen(square);
+    }
     EXPECT_TRUE(board.DoCheck());
 
     board.AddQueen();  // and left in the tray

@@ -26,8 +26,9 @@ void DragCrate(Harness& game, const std::vector<Point2D>& cells) {
 
 void HangFloats(Harness& game, const std::vector<int>& rings) {
     constexpr Point2D kRings[] = {{384, 90}, {464, 185}, {544, 280}, {384, 280}, {224, 280}, {304, 185}};
-    for (int tile = 0; tile < std::ssize(rings); ++tile)
+    for (int tile = 0; tile < std::ssize(rings); ++tile) {
         game.Drag({144 + tile * 96, 410}, kRings[rings[tile]]);
+    }
 }
 
 namespace {

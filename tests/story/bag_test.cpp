@@ -62,8 +62,9 @@ struct Bag : testing::Test {
 };
 
 TEST_F(Bag, EachButtonLeadsToItsScreenWithoutSaving) {
-    for (const int flag : {kFlagDogAvailable, kFlagJigsawAvailable, kFlagHotelAvailable})
+    for (const int flag : {kFlagDogAvailable, kFlagJigsawAvailable, kFlagHotelAvailable}) {
         systemData->SetBitFlag(flag);
+    }
     systemData->newDogMark = systemData->newHotelMark = systemData->newJigsawMark = systemData->newInfoMark =
         true;
     systemData->SetMemoFlag(1);

@@ -93,8 +93,9 @@ TEST_F(EventReward, FurnitureGoesWhereThePlayerSaysOrWhereThereIsRoom) {
 
 TEST_F(EventReward, TheKeeperGivesTheCurrentPuzzlesRewardsInOrder) {
     game.WriteScript("/script/keeper/babascript.gds", "SetBabaParam 23 1 2 3\nSetBabaParam 24 -1 1 5");
-    for (int number = 1; number <= kMainPuzzles; ++number)
+    for (int number = 1; number <= kMainPuzzles; ++number) {
         systemData->Puzzle(PuzzleOrder(number)).SetSolved();
+    }
     systemData->SetCurrentQuestion(24);
     PlayInScene("LoadBabaData");
     Dismiss("jigsaw piece");

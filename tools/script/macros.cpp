@@ -51,8 +51,9 @@ void Macros::Expand(const Section& section, Scope scope, const Words::Options& c
 Scope Macros::Bind(const Macro& macro, Words& use) {
     Scope scope(&macro.section->scope);
     for (const std::string& name : macro.parameters) scope.Set(name, use.Take(name));
-    for (const auto& [name, fallback] : macro.options)
+    for (const auto& [name, fallback] : macro.options) {
         scope.Set(name, use.TakeOption(name).value_or(fallback));
+    }
     use.End();
     return scope;
 }

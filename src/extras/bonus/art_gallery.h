@@ -1,8 +1,8 @@
 #pragma once
 
-#include "src/extras/extras_scene.h"
 #include "src/text/rubi.h"
 #include "src/widgets/button.h"
+#include "src/widgets/menu_scene.h"
 
 // Twenty of the story's pictures, each with a title and a few words.
 class ArtModeObject {
@@ -17,7 +17,7 @@ private:
     // Pictures count from 1.
     void Load(int picture);
 
-    ExtrasScene scene_;
+    MenuScene scene_;
     oButtonObject backButton_;
     oButtonObject previousButton_;
     oButtonObject nextButton_;

@@ -28,7 +28,7 @@ OmakeModeObject::OmakeModeObject()
                                    .animation = buttons_.size() + 1,
                                    .clickSound = kSoundDecide}));
     }
-    ExtrasScene::PlayMenuMusic();
+    MenuScene::PlayMenuMusic();
 }
 
 void OmakeModeObject::Do() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "src/extras/extras_scene.h"
 #include "src/fixed_vector.h"
 #include "src/widgets/button.h"
+#include "src/widgets/menu_scene.h"
 
 // The bonus menu, whose five viewers open one by one as the player's carots grow.
 class OmakeModeObject {
@@ -15,7 +15,7 @@ private:
     void DrawAll();
     bool Choose();
 
-    ExtrasScene scene_;
+    MenuScene scene_;
     oButtonObject backButton_;
     FixedVector<oButtonObject, 6> buttons_;
 };

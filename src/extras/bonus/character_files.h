@@ -1,9 +1,9 @@
 #pragma once
 
-#include "src/extras/extras_scene.h"
 #include "src/fixed_vector.h"
 #include "src/text/rubi.h"
 #include "src/widgets/button.h"
+#include "src/widgets/menu_scene.h"
 
 // Two pages of portraits. A touch opens that person's file on the sub screen.
 class ChrViewModeObject {
@@ -26,7 +26,7 @@ private:
     void DoChrView(int file);
     void WriteFile(int file);
 
-    ExtrasScene scene_;
+    MenuScene scene_;
     oButtonObject backButton_;
     std::array<Page, 2> pages_;
     int page_ = 0;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "src/extras/extras_scene.h"
 #include "src/fixed_vector.h"
 #include "src/graphics/animation_shell_obj.h"
 #include "src/text/rubi.h"
 #include "src/widgets/button.h"
+#include "src/widgets/menu_scene.h"
 
 // The bag's ten mysteries. Flags say which the player has met, and which have been explained.
 class InfoModeObject {
@@ -19,7 +19,7 @@ private:
     // Entries count from 0.
     void Load(int entry);
 
-    ExtrasScene scene_;
+    MenuScene scene_;
     oButtonObject backButton_;
     FixedVector<oButtonObject, 10> buttons_;
     AnimationShellObject newSprite_{"new_button.spr"};

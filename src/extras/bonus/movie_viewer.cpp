@@ -19,7 +19,7 @@ constexpr int kMusicFadeFrames = 10;
 MovieViewModeObject::MovieViewModeObject() {
     draw.SetBrightness(kBrightnessBlack);
     draw.SetSubBrightness(kBrightnessBlack);
-    ExtrasScene::Show({kOverlayMovies, "omake_moviemode.bgx", "omake_moviemode_sub.bgx"});
+    MenuScene::Show({kOverlayMovies, "omake_moviemode.bgx", "omake_moviemode_sub.bgx"});
 
     backButton_ = BackButton(BackButtonPlace());
     for (int index = 0; index < kMovieCount; ++index) {
@@ -28,7 +28,7 @@ MovieViewModeObject::MovieViewModeObject() {
                                    .animation = kMovies[index],
                                    .clickSound = kSoundClick}));
     }
-    ExtrasScene::PlayMenuMusic();
+    MenuScene::PlayMenuMusic();
 }
 
 void MovieViewModeObject::Do() {

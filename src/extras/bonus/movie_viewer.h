@@ -1,8 +1,8 @@
 #pragma once
 
-#include "src/extras/extras_scene.h"
 #include "src/fixed_vector.h"
 #include "src/widgets/button.h"
+#include "src/widgets/menu_scene.h"
 
 // The list of movies. It leaves to have the chosen one played, after which the game comes back to it.
 class MovieViewModeObject {
@@ -16,7 +16,7 @@ private:
     bool Choose();
     void DoMovieView(int movie);
 
-    ExtrasScene scene_;
+    MenuScene scene_;
     oButtonObject backButton_;
     FixedVector<oButtonObject, 18> buttons_;
 };

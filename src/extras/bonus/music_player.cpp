@@ -34,7 +34,7 @@ MusicModeObject::MusicModeObject()
                                    .animation = index + 1,
                                    .clickSound = kSoundTrack}));
     }
-    ExtrasScene::StopMenuMusic();
+    MenuScene::StopMenuMusic();
     sound.LoadOtherGroup(kSoundsOfMenus);
     sound.LoadBGMDirect(kMusicTitle);
 }

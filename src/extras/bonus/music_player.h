@@ -1,10 +1,10 @@
 #pragma once
 
-#include "src/extras/extras_scene.h"
 #include "src/fixed_vector.h"
 #include "src/graphics/animation_shell_obj.h"
 #include "src/text/rubi.h"
 #include "src/widgets/button.h"
+#include "src/widgets/menu_scene.h"
 
 // Plays any of the game's music, and names it on the sub screen.
 class MusicModeObject {
@@ -20,7 +20,7 @@ private:
     void SelectMusic(int track);
     void ShowTitle(int track);
 
-    ExtrasScene scene_;
+    MenuScene scene_;
     oButtonObject backButton_;
     FixedVector<oButtonObject, 19> buttons_;
     std::optional<int> track_;

@@ -41,7 +41,7 @@ SecretMenuObject::SecretMenuObject()
         buttons_.Add(OptionButton(
             {.at = entry.at, .sheet = kSheet, .animation = name.view(), .clickSound = kSoundClick}));
     }
-    ExtrasScene::PlayMenuMusic();
+    MenuScene::PlayMenuMusic();
 }
 
 void SecretMenuObject::Do() {

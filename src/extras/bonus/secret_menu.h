@@ -1,8 +1,8 @@
 #pragma once
 
-#include "src/extras/extras_scene.h"
 #include "src/fixed_vector.h"
 #include "src/widgets/button.h"
+#include "src/widgets/menu_scene.h"
 
 // What the title's extra button opens: the puzzle lists, the bonus menu, the charms and the privileges.
 class SecretMenuObject {
@@ -15,7 +15,7 @@ private:
     void DrawAll();
     bool Choose();
 
-    ExtrasScene scene_;
+    MenuScene scene_;
     oButtonObject backButton_;
     FixedVector<oButtonObject, 6> buttons_;
     AnimationShellObject frame_;

@@ -63,7 +63,7 @@ VoiceModeObject::VoiceModeObject()
     : scene_({kOverlayVoices, "voicemode_bg.bgx", "voicemode_sub.bgx"}),
       backButton_(BackButton(BackButtonPlace())),
       panels_{Panel(kDovric), Panel(kTamo)} {
-    ExtrasScene::StopMenuMusic();
+    MenuScene::StopMenuMusic();
     sound.ForceBGMLoad();
     sound.LoadOtherGroup(kSoundsOfMenus);
     DrawText();

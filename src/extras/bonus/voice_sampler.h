@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "src/extras/extras_scene.h"
 #include "src/text/rubi.h"
 #include "src/widgets/button.h"
+#include "src/widgets/menu_scene.h"
 
 // Plays the lines of the opening's drive again, from one list for each of the two speakers.
 class VoiceModeObject {
@@ -32,7 +32,7 @@ private:
     void Step(Panel& panel, int step);
     void DrawText();
 
-    ExtrasScene scene_;
+    MenuScene scene_;
     oButtonObject backButton_;
     std::array<Panel, 2> panels_;
     CRubi rubi_;

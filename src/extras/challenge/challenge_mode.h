@@ -3,9 +3,9 @@
 #include <array>
 
 #include "src/extras/challenge/puzzle_row.h"
-#include "src/extras/extras_scene.h"
 #include "src/fixed_vector.h"
 #include "src/widgets/button.h"
+#include "src/widgets/menu_scene.h"
 
 // Fifteen hard puzzles in five categories, which open one by one. Each is played through an event of its own,
 // after which the screen opens in the same category.
@@ -28,7 +28,7 @@ private:
     void DrawSelect(int category);
     void WriteRows();
 
-    ExtrasScene scene_;
+    MenuScene scene_;
     FixedVector<oButtonObject, kCategories> categoryButtons_;
     oButtonObject closeButton_;
     FixedVector<oButtonObject, kRows> rowButtons_;

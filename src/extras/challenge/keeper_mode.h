@@ -1,11 +1,11 @@
 #pragma once
 
-#include "src/extras/extras_scene.h"
 #include "src/extras/index/puzzle_titles.h"
 #include "src/fixed_vector.h"
 #include "src/graphics/animation_swap.h"
 #include "src/state/puzzle_numbers.h"
 #include "src/widgets/button.h"
+#include "src/widgets/menu_scene.h"
 
 // The puzzles that the player has missed in the story and not solved since, a page at a time.
 class KeeperModeObject {
@@ -31,7 +31,7 @@ private:
     void TurnPage(int step);
     bool DoQuestionYesNo(int puzzle);
 
-    ExtrasScene scene_;
+    MenuScene scene_;
     PuzzleTitles titles_;
     oButtonObject backButton_;
     oButtonObject prevButton_;

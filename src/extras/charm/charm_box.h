@@ -1,9 +1,9 @@
 #pragma once
 
 #include "src/extras/charm/charm_card.h"
-#include "src/extras/extras_scene.h"
 #include "src/fixed_vector.h"
 #include "src/widgets/button.h"
+#include "src/widgets/menu_scene.h"
 
 // The collection of charms, a page at a time. In Japanese it also leads to the tag reader.
 class CharmBoxObject {
@@ -23,7 +23,7 @@ private:
     void Select(int charm);
     int CharmIn(int cell) const { return page_ * kCells + cell + 1; }
 
-    ExtrasScene scene_;
+    MenuScene scene_;
     FixedVector<oButtonObject, kCells> cells_;
     oButtonObject closeButton_;
     oButtonObject readButton_;

@@ -8,7 +8,7 @@ constexpr Point2D kCounterAt = {532, 52};
 
 }  // namespace
 
-PointsListScreen::PointsListScreen(const ExtrasScene::Look& look, const KineticList::Look& listLook)
+PointsListScreen::PointsListScreen(const MenuScene::Look& look, const KineticList::Look& listLook)
     : scene_(look),
       list_(listLook, [this] { DrawAll(); }),
       closeButton_(BackButton(BackButtonPlace())),

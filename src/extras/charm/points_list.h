@@ -1,9 +1,9 @@
 #pragma once
 
-#include "src/extras/extras_scene.h"
 #include "src/extras/list/kinetic_list.h"
 #include "src/extras/list/list_window.h"
 #include "src/extras/top_secret/points_counter.h"
+#include "src/widgets/menu_scene.h"
 
 // A screen that lists sources of charm points below the player's total.
 class PointsListScreen : public MasterObject {
@@ -11,7 +11,7 @@ public:
     void Do() override;
 
 protected:
-    PointsListScreen(const ExtrasScene::Look& look, const KineticList::Look& listLook);
+    PointsListScreen(const MenuScene::Look& look, const KineticList::Look& listLook);
 
     virtual void DrawRow(int entry, int y) = 0;
     // The screen's own share of each frame, and of the input after it.
@@ -21,7 +21,7 @@ protected:
     // In one of the greys from 0, black, to 31.
     static void WriteRow(Point2D at, std::string_view text, int grey = 0);
 
-    ExtrasScene scene_;
+    MenuScene scene_;
     KineticList list_;
 
 private:

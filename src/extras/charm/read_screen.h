@@ -2,7 +2,7 @@
 
 #include "src/extras/charm/charm_tag.h"
 #include "src/extras/charm/read_window.h"
-#include "src/extras/extras_scene.h"
+#include "src/widgets/menu_scene.h"
 
 // Reads charm tags, with the phone or with the touch accessory. Leads to the history or back to the box.
 class NFCReadObject {
@@ -35,7 +35,7 @@ private:
     void DoCharmDialog(int charm);
     void ShowSaved();
 
-    ExtrasScene scene_;
+    MenuScene scene_;
     oButtonObject closeButton_;
     oButtonObject readButton_;
     oButtonObject historyButton_;

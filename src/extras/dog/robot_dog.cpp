@@ -61,7 +61,7 @@ void RobotDogObject::Do() {
 
     draw.FadeOutOnly();
     scene_.ReturnToRoomMusic();
-    scene_.Clear();
+    video.ClearScene();
 }
 
 void RobotDogObject::Assemble() {

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "src/extras/dog/dog_figure.h"
-#include "src/extras/extras_scene.h"
 #include "src/script/master_object.h"
 #include "src/widgets/button.h"
 #include "src/widgets/button_new.h"
+#include "src/widgets/menu_scene.h"
 
 // The robot dog side story: a bar shows the first parts held, and a tap fits one to the dog for good.
 class RobotDogObject final : public MasterObject {
@@ -33,7 +33,7 @@ private:
     bool PageExists() const;
 
     bool completeAtEntry_ = false;
-    ExtrasScene scene_;
+    MenuScene scene_;
     oButtonNewObject backButton_;
     AnimationShellObject messageSprite_;
     AnimationShellObject arrowSprite_;

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "src/extras/extras_scene.h"
 #include "src/extras/hotel/hotel_item_manager.h"
 #include "src/widgets/button.h"
+#include "src/widgets/menu_scene.h"
 
 // The hotel side story: sharing the furniture out until both guests are content. The screens change places,
 // so that the rooms are above and the pen works on the sub screen's grids and buttons.
@@ -15,7 +15,7 @@ public:
     void Do();
 
 private:
-    struct Scene : ExtrasScene {
+    struct Scene : MenuScene {
         Scene();
         void Leave();
     };

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "src/extras/extras_scene.h"
 #include "src/extras/index/puzzle_card.h"
 #include "src/extras/index/puzzle_titles.h"
 #include "src/extras/list/kinetic_list.h"
 #include "src/extras/list/list_window.h"
 #include "src/state/puzzle_numbers.h"
+#include "src/widgets/menu_scene.h"
 
 // The index opens where it was left, so that it keeps its place over a replay. This makes it forget.
 void ResetJiten();
@@ -46,7 +46,7 @@ private:
     bool CanPlay() const;
     void Replay();
 
-    ExtrasScene scene_;
+    MenuScene scene_;
     ListWindow window_;
     PuzzleTitles titles_;
     PuzzleCard card_;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "src/extras/extras_scene.h"
 #include "src/extras/index/puzzle_titles.h"
 #include "src/extras/list/kinetic_list.h"
 #include "src/extras/list/list_window.h"
 #include "src/state/weekly_list.h"
+#include "src/widgets/menu_scene.h"
 
 // Makes the weekly list forget the row on which it was left.
 void ResetWifiJiten();
@@ -26,7 +26,7 @@ private:
     void Select(int entry);
     void Play();
 
-    ExtrasScene scene_;
+    MenuScene scene_;
     ListWindow window_;
     PuzzleTitles titles_;
     KineticList list_{{}, [this] { DrawAll(); }};

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "src/extras/extras_scene.h"
 #include "src/extras/jigsaw/jigsaw_table.h"
 #include "src/widgets/button.h"
+#include "src/widgets/menu_scene.h"
 
 // The jigsaw side story on one tall screen.
 class JigsawObject {
@@ -22,7 +22,7 @@ private:
     bool HandleInput();
 
     FullScreenView view_;
-    ExtrasScene scene_;
+    MenuScene scene_;
     oButtonObject backButton_;
     JigsawTable table_;
 };

@@ -1,8 +1,8 @@
 #include "src/extras/jigsaw/two_screen_jigsaw.h"
 
 #include "src/core.h"
-#include "src/extras/extras_scene.h"
 #include "src/extras/off_on_button.h"
+#include "src/widgets/menu_scene.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ qJigsawObject::qJigsawObject()
     SetPriorities(kMainScreen, {.bg0 = 1, .bg2 = 0});
     GX_SetDispSelect(GXDispSelect::MainAbove);
     font.ClearFontScreen();
-    ExtrasScene::PlaySideStoryMusic(kSoundsOfJigsaw);
+    MenuScene::PlaySideStoryMusic(kSoundsOfJigsaw);
     systemData->newJigsawMark = false;
 }
 
@@ -80,7 +80,7 @@ void qJigsawObject::Leave() {
     video.DisableAlphaBlend();
     board_.UpdateSystemData();
     draw.FadeOutOnly();
-    ExtrasScene::ReturnToRoomMusic();
+    MenuScene::ReturnToRoomMusic();
     G2_SetBlendAlpha(kMaskBG0, kMaskBackdrop, 0, 0);
     GX_SetDispSelect(GXDispSelect::MainBelow);
     video.ClearAll();

@@ -12,7 +12,7 @@ struct TopSecretGallery::Layout {
         Point2D at;
     };
 
-    ExtrasScene::Look look;
+    MenuScene::Look look;
     std::span<const Thumbnail> thumbnails;
     std::string_view animationFormat;   // of a thumbnail's picture number
     std::string_view backgroundFormat;  // of an item's place in the gallery, from 1

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "src/extras/extras_scene.h"
 #include "src/extras/top_secret/points_counter.h"
 #include "src/fixed_vector.h"
 #include "src/widgets/button.h"
+#include "src/widgets/menu_scene.h"
 
 // A gallery of pictures that unlock with charm points. The points are only compared, never spent.
 class TopSecretGallery {
@@ -25,7 +25,7 @@ private:
     void Open(int index);
 
     const Layout& layout_;
-    ExtrasScene scene_;
+    MenuScene scene_;
     TopSecretCoinObject counter_;
     oButtonObject backButton_;
     FixedVector<Item, 14> items_;

@@ -30,7 +30,7 @@ TopSecretObject::TopSecretObject()
                                  .pressedOffset = {4, 4},
                                  .clickSound = kSoundDecide});
     }
-    ExtrasScene::PlayMenuMusic();
+    MenuScene::PlayMenuMusic();
 }
 
 void TopSecretObject::Do() {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "src/extras/extras_scene.h"
 #include "src/fixed_vector.h"
 #include "src/state/game_mode.h"
 #include "src/widgets/button.h"
+#include "src/widgets/menu_scene.h"
 
 // The top-secret menu, which leads to the special event and the three galleries.
 class TopSecretObject {
@@ -16,7 +16,7 @@ private:
     void DrawAll();
     bool Choose();
 
-    ExtrasScene scene_;
+    MenuScene scene_;
     FixedVector<oButtonObject, 4> buttons_;
     oButtonObject backButton_;
     Mode choice_ = Mode::OmakeMode;

@@ -55,7 +55,7 @@ NameEntryObject::NameEntryObject()
       nameBox_(kNameBox),
       okButton_(OkButton(kOkAt, kSoundDecide, kPressedOffset)),
       backButton_(BackButton(kBackAt, kPressedOffset)) {
-    ExtrasScene::Show({overlayLayer->Type(), "name_bg0.bgx", SubBackground(systemData->GameMode)});
+    MenuScene::Show({overlayLayer->Type(), "name_bg0.bgx", SubBackground(systemData->GameMode)});
     video.SetEventPriority();
     objTileManager.objPriority = kSpritesBehindText;
     badName_.CenterX();

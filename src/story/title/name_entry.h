@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/fixed_text.h"
-#include "src/extras/extras_scene.h"
 #include "src/widgets/button.h"
+#include "src/widgets/menu_scene.h"
 
 // The entry of the player's name, the robot dog's name or the bonus code, by the game mode. Backing out
 // changes the mode; an accepted text leaves it as it is.
@@ -22,7 +22,7 @@ private:
     bool BadName() const;
     void ErrorName();
 
-    ExtrasScene scene_;
+    MenuScene scene_;
     FixedText<128> name_;
     AnimationShellOBJObject frame_;
     AnimationShellObject frameRight_;

@@ -135,8 +135,9 @@ TEST_F(FontTest, TypingBlipsEveryTenCharactersOrBytes) {
 TEST_F(FontTest, TheOpeningActsOnEachCodeOnce) {
     const std::string_view text = "a@3b@Wb@c\ncd";
     const int frames = game.Run([&] {
-        for (int shown = 0; shown < GetStrLength(text); ++shown)
+        for (int shown = 0; shown < GetStrLength(text); ++shown) {
             font.String2(text, {{99, 400}, shown, shown + 1});
+        }
     });
     EXPECT_EQ(frames, 5);
     EXPECT_EQ(sound.textSoundId, kSoundTextHigh);
@@ -150,8 +151,9 @@ TEST_F(FontTest, HostileTextsStayInBounds) {
     std::mt19937 random(1);
     for (int round = 0; round < 400; ++round) {
         std::string built;
-        for (int i = round % 100 == 0 ? 3000 : round % 9; i > 0; --i)
+        for (int i = round % 100 == 0 ? 3000 : round % 9; i > 0; --i) {
             built += pieces[random() % std::size(pieces)];
+        }
         const std::vector<char> block(built.begin(), built.end());
         const std::string_view text(block.data(), block.size());
 

@@ -20,8 +20,9 @@ TEST(FormatTest, KnowsNumbersTextsFlagsAndWidths) {
 }
 
 TEST(FormatTest, KeepsWhatItCannotFormat) {
-    for (const char* format : {"%n%x%f%ld%.3d", "%s", "100%", "%-", "%09"})
+    for (const char* format : {"%n%x%f%ld%.3d", "%s", "100%", "%-", "%09"}) {
         EXPECT_EQ(Both(format, {1}), format);
+    }
     EXPECT_EQ(Both("%d %s %s", {"a"}), "%d a %s");
     EXPECT_EQ(Both("%s %d", {"50%d %s %%", 3}), "50%d %s %% 3");
 }

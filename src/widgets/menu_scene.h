@@ -5,9 +5,9 @@
 #include "src/frame.h"
 #include "src/graphics/draw.h"
 
-// How an extras screen opens, runs and closes. Opening frees every shared sheet, so this is a screen's
+// How a menu screen opens, runs and closes. Opening frees every shared sheet, so this is a screen's
 // first member, made before its buttons and pictures.
-class ExtrasScene {
+class MenuScene {
 public:
     struct Look {
         int overlay = 0;
@@ -15,13 +15,12 @@ public:
         std::string_view subBackground;  // may be empty
     };
 
-    // Clear, then Show.
-    explicit ExtrasScene(const Look& look);
+    // Clears, then shows.
+    explicit MenuScene(const Look& look);
     // Only clears, for a screen that has more to do before it shows its backgrounds.
-    ExtrasScene();
+    MenuScene();
 
-    // Each ends a frame.
-    static void Clear();
+    // Ends a frame.
     static void Show(const Look& look);
 
     // Fades in, and then runs frames until `leave`, which handles the frame's input, answers true.

@@ -1,4 +1,4 @@
-#include "src/extras/extras_scene.h"
+#include "src/widgets/menu_scene.h"
 
 #include "src/core.h"
 
@@ -10,13 +10,11 @@ constexpr int kMenuMusicFadeFrames = 30;
 
 }  // namespace
 
-ExtrasScene::ExtrasScene() { Clear(); }
+MenuScene::MenuScene() { video.ClearScene(); }
 
-ExtrasScene::ExtrasScene(const Look& look) : ExtrasScene() { Show(look); }
+MenuScene::MenuScene(const Look& look) : MenuScene() { Show(look); }
 
-void ExtrasScene::Clear() { video.ClearScene(); }
-
-void ExtrasScene::Show(const Look& look) {
+void MenuScene::Show(const Look& look) {
     overlayLayer->SetType(look.overlay);
     bgManager.LoadBGXCache(look.mainBackground);
     if (!look.subBackground.empty()) bgManager.LoadSubBGXCache(look.subBackground);
@@ -24,30 +22,30 @@ void ExtrasScene::Show(const Look& look) {
     G2_SetBlendAlpha(kMaskBG0, kMaskBG0 | kMaskBG1 | kMaskBG2 | kMaskBG3, 15, 15);
 }
 
-void ExtrasScene::Close() {
+void MenuScene::Close() {
     draw.FadeOutOnly();
-    Clear();
+    video.ClearScene();
 }
 
-void ExtrasScene::PlayMenuMusic() {
+void MenuScene::PlayMenuMusic() {
     sound.LoadOtherGroup(kSoundsOfMenus);
     sound.LoadBGMDirect(kMusicMain);
     sound.AutoPlayBGM();
 }
 
-void ExtrasScene::StopMenuMusic() {
+void MenuScene::StopMenuMusic() {
     sound.FadeOutBGM();
     video.WaitVSync(kMenuMusicFadeFrames);
     sound.StopSeq();
 }
 
-void ExtrasScene::PlaySideStoryMusic(int soundsOfScreen) {
+void MenuScene::PlaySideStoryMusic(int soundsOfScreen) {
     sound.LoadOtherGroup(soundsOfScreen);
     sound.LoadBGMDirect(kMusicSideStory);
     sound.AutoPlayBGM();
 }
 
-void ExtrasScene::ReturnToRoomMusic() {
+void MenuScene::ReturnToRoomMusic() {
     sound.FadeOutBGM();
     video.WaitVSync(kMusicFadeFrames);
     sound.ForceBGMLoad();
