@@ -18,17 +18,6 @@ constexpr int kLargestSide = 8192;
 // The library keeps paths in 256 bytes, and must be able to name its files within this directory.
 constexpr size_t kLongestFilesPath = 230;
 
-Point2D ParseSize(std::string_view text) {
-    const size_t cross = text.find('x');
-    const int width = ParseNumber<int>(text.substr(0, cross)).value_or(0);
-    const int height = cross == text.npos ? 0 : ParseNumber<int>(text.substr(cross + 1)).value_or(0);
-    if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide) {
-        throw PlayerError("--size needs a width and a height from 1 to " + std::to_string(kLargestSide) +
-                          ", as in 640x1136, not \"" + std::string(text) + '"');
-    }
-    return {width, height};
-}
-
 long ParseSeed(std::string_view text) {
     const auto seed = ParseNumber<long>(text);
     if (!seed) throw PlayerError("--seed needs a whole number, not \"" + std::string(text) + '"');
@@ -52,7 +41,7 @@ Options ReadArguments(std::span<const std::string_view> arguments) {
         } else if (name == "--cloud") {
             options.activity.cloud = fs::absolute(value());
         } else if (name == "--size") {
-            options.size = ParseSize(value());
+            options.size = ParseSize(name, value());
         } else if (name == "--seed") {
             options.seed = ParseSeed(value());
         } else if (name == "--replay") {
@@ -102,6 +91,18 @@ void PrepareFilesDirectory(const std::string& files) {
 }
 
 }  // namespace
+
+Point2D ParseSize(std::string_view setting, std::string_view text) {
+    const size_t cross = text.find('x');
+    const int width = ParseNumber<int>(text.substr(0, cross)).value_or(0);
+    const int height = cross == text.npos ? 0 : ParseNumber<int>(text.substr(cross + 1)).value_or(0);
+    if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide) {
+        throw PlayerError(std::string(setting) + " needs a width and a height from 1 to " +
+                          std::to_string(kLargestSide) + ", as in 640x1136, not \"" + std::string(text) +
+                          '"');
+    }
+    return {width, height};
+}
 
 std::string_view Usage() {
     return R"(Usage: diptych [options]

@@ -19,6 +19,9 @@ struct Options {
 
 std::string_view Usage();
 
+// Reads "640x1136". Throws a PlayerError that names the setting.
+Point2D ParseSize(std::string_view setting, std::string_view text);
+
 // The sample game is looked for in `programDirectory`. All paths come back absolute, and the files directory
 // exists. Throws a PlayerError.
 Options ParseOptions(std::span<const std::string_view> arguments,

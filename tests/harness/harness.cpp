@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "host/options.h"
 #include "host/window.h"
 #include "platform/bridges/java.h"
 #include "src/system.h"
@@ -24,6 +25,8 @@ namespace {
 using Data = HarnessOptions::Data;
 
 constexpr long kSeed = 1;
+constexpr Point2D kUsualWindow = {640, 1136};
+constexpr char kWindowVariable[] = "DIPTYCH_WINDOW";
 
 constexpr Library kLinkedLibrary = {
     JNI_OnLoad,
@@ -61,6 +64,11 @@ struct BridgeAccess {
 };
 
 }  // namespace
+
+Point2D DefaultWindow() {
+    const char* size = std::getenv(kWindowVariable);
+    return size ? ParseSize(kWindowVariable, size) : kUsualWindow;
+}
 
 struct Harness::State {
     explicit State(const HarnessOptions& chosen) : options(chosen) {}

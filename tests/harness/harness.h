@@ -34,6 +34,9 @@
 #include "platform/input.h"
 #include "tests/harness/scripted_activity.h"
 
+// 640x1136, or the WxH in DIPTYCH_WINDOW.
+Point2D DefaultWindow();
+
 struct HarnessOptions {
     enum class Data {
         Whole,    // the sample's whole tree lies in the package
@@ -43,7 +46,7 @@ struct HarnessOptions {
 
     Data data = Data::Whole;
     bool boot = true;  // runs systemDS.Init(); without it only the platform layer is ready
-    Point2D window = {640, 1136};
+    Point2D window = DefaultWindow();
     std::filesystem::path files;   // the files directory; a new, temporary one when empty
     std::filesystem::path cloud;   // the account service's folder; likewise
     std::filesystem::path store;   // the pack that a download delivers; the sample's when empty
