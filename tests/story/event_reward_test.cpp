@@ -36,9 +36,9 @@ TEST_F(EventReward, EachRewardIsGivenAndAnnounced) {
     PlayInScene("DoPrizeScreen 2\nDoDogItemScreen 1\nDoJigsawScreen 20\nDoHukamaruAddScreen 2");
     Dismiss("You got the tide table!", "reward_item");
     EXPECT_TRUE(systemData->CheckItem(2));
-    Await("robot dog");
+    Await("clockwork dog");
     EXPECT_THAT(game.Sprites("/ani/dogi_1.png"), testing::ElementsAre(Rect{354, 242, 60, 60}));
-    Dismiss("robot dog", "reward_dog");
+    Dismiss("clockwork dog", "reward_dog");
     EXPECT_TRUE(systemData->FindDogPart(1) && systemData->newDogMark);
     Dismiss("jigsaw piece", "reward_jigsaw");
     EXPECT_TRUE(systemData->FindJigsawPiece(19) && systemData->newJigsawMark);
@@ -99,7 +99,7 @@ TEST_F(EventReward, TheKeeperGivesTheCurrentPuzzlesRewardsInOrder) {
     systemData->SetCurrentQuestion(24);
     PlayInScene("LoadBabaData");
     Dismiss("jigsaw piece");
-    Dismiss("robot dog");
+    Dismiss("clockwork dog");
     Dismiss("Puzzle 1, Three Roads", "reward_stock");
     Dismiss("every puzzle", "reward_all_clear");
     game.Finish();
