@@ -34,7 +34,12 @@ public:
         const auto display = [&] { return ReadTextFile(directory_ / "display"); };
         if (!Within(kPatience, [&] { return display().ends_with('\n'); })) StopTest("Xvfb does not start.");
         prefix_ += "export DISPLAY=:" + display();
-        player_.emplace(prefix_ + "SDL_AUDIODRIVER=dummy exec '" + (BuildDirectory() / "diptych").string() +
+        // The message bus's library, which SDL loads, keeps a block for good.
+        WriteTextFile(directory_ / "leaks", "leak:libdbus-1.so\n");
+        prefix_ +=
+            "export SDL_AUDIODRIVER=dummy "
+            "LSAN_OPTIONS=suppressions=leaks:print_suppressions=0:$LSAN_OPTIONS\n";
+        player_.emplace(prefix_ + "exec '" + (BuildDirectory() / "diptych").string() +
                         "' --files files --size " + size_);
     }
 
