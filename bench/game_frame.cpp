@@ -1,6 +1,8 @@
 // One game frame without drawing, against the least that handing it to another thread can cost.
+#include <sched.h>
 #include <semaphore.h>
 
+#include <filesystem>
 #include <thread>
 
 #include "bench/bench.h"
@@ -11,6 +13,28 @@ namespace {
 constexpr int kSamples = 201;
 constexpr int kFramesPerSample = kSpeechFrames;
 constexpr int kRoom = 2;
+
+// Keeps every thread on one core. Waking a thread on another costs several times as much as the whole
+// frame, so the figure would otherwise tell only where the scheduler happened to put each pair.
+class OneCore {
+public:
+    OneCore() {
+        sched_getaffinity(0, sizeof before_, &before_);
+        cpu_set_t here{};
+        CPU_SET(sched_getcpu(), &here);
+        Allow(here);
+    }
+    ~OneCore() { Allow(before_); }
+
+private:
+    static void Allow(const cpu_set_t& cores) {
+        for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+            sched_setaffinity(std::stoi(thread.path().filename()), sizeof cores, &cores);
+        }
+    }
+
+    cpu_set_t before_{};
+};
 
 // A thread that does nothing but answer.
 class Echo {
@@ -43,6 +67,7 @@ double TimeFrames() {
 }
 
 void CompareWithRoundTrip(benchmark::State& state, Comparison::Sample frames) {
+    const OneCore oneCore;
     Echo echo;
     Compare(state, {.work = frames,
                     .referenceName = "a bare round trip between two threads",
