@@ -1,8 +1,9 @@
 #include "src/state/puzzle_numbers.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
+
+#include "src/common.h"
 
 namespace {
 
@@ -17,11 +18,14 @@ constexpr std::array<uint8_t, kNumberedPuzzles> kIds = {
     122, 58, 121, 133, 137, 92,  135, 91,  161, 20,  29,  142, 99,  81,  136,
 };
 
+constexpr auto kNumbers = [] {
+    std::array<uint8_t, 256> numbers{};
+    for (int index = 0; index < kNumberedPuzzles; ++index) numbers[kIds[index]] = index + 1;
+    return numbers;
+}();
+
 }  // namespace
 
-int PuzzleNumber(int id) {
-    const auto found = std::ranges::find(kIds, id);
-    return found == kIds.end() ? 0 : static_cast<int>(found - kIds.begin()) + 1;
-}
+int PuzzleNumber(int id) { return IsIndex(id, kNumbers) ? kNumbers[id] : 0; }
 
 int PuzzleOrder(int number) { return number >= 1 && number <= kNumberedPuzzles ? kIds[number - 1] : 0; }
