@@ -130,6 +130,42 @@ TEST_F(AroundAPuzzle, AReplayNeitherEarnsNorCosts) {
     EXPECT_EQ(systemData->Puzzle(kPuzzle).WrongAnswers(), 0);
 }
 
+// Only the award's screen is faded away; without one the explanation follows the verdict at once.
+TEST_F(AroundAPuzzle, TheBoardDarkensAfterTheVerdictOnlyForAnAward) {
+    for (const bool solvedBefore : {false, true}) {
+        SCOPED_TRACE(solvedBefore);
+        systemData->Puzzle(kPuzzle).bits = solvedBefore ? 0x03 : 0;
+        systemData->carotTotal = 0;
+        Start();
+        Answer(kRightSign);
+        bool verdictShown = false;
+        int darkest = 0;
+        const auto explained = [this] { return game.Background() == "/bg/qend_acorrect.png"; };
+        game.WaitUntil([&] {
+            verdictShown |=
+                game.Background(kSubScreen).ends_with("14_bg.png") && draw.Brightness(kMainScreen) == 0;
+            if (verdictShown) darkest = std::min(darkest, draw.Brightness(kMainScreen));
+            return explained() || (verdictShown && systemData->carotTotal > 0);
+        });
+        EXPECT_TRUE(verdictShown);
+        if (!explained()) {
+            game.Tap(kAside);
+            game.Frames(60);
+            game.Key(KEY_A);
+            game.WaitUntil([&] {
+                darkest = std::min(darkest, draw.Brightness(kMainScreen));
+                return explained();
+            });
+        }
+        EXPECT_EQ(darkest, solvedBefore ? 0 : kBrightnessBlack);
+        game.WaitForFadeIn();
+        game.Tap(kAside);
+        game.Frames(40);
+        game.Key(KEY_B);
+        game.Finish();
+    }
+}
+
 TEST_F(AroundAPuzzle, AWeeklyPuzzleEarnsNothingAndOffersNoHints) {
     systemData->weeklyPuzzleNumber = 7;
     Start(Mode::WifiPuzzle);

@@ -115,7 +115,8 @@ void QuestionEndObject::ShowVerdictAndAward() {
         bgManager.LoadBGXCache("carot_bg_wifi.bgx");
     }
     ShowVerdict();
-    if (award) award->Give();
+    if (!award) return;
+    award->Give();
     // Without a picture of the answer, the verdict stays on the sub screen.
     HasAnswerPicture() ? draw.FadeOutOnly() : draw.FadeOutOnlyMain();
 }
