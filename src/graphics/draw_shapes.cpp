@@ -36,9 +36,10 @@ PointF FromFixed(Point2D point) {
 }
 
 Point2D Scaled(Point2D vector, Fixed factor) {
-    constexpr int kFractionBits = 12;
+    // Rounds half up, but towards zero below it: a line drawn up or to the left reaches 1/4096 pixel less
+    // far.
     const auto times = [&](int64_t value) {
-        return static_cast<Fixed>((value * factor + kFixedOne / 2) >> kFractionBits);
+        return static_cast<Fixed>((value * factor + kFixedOne / 2) / kFixedOne);
     };
     return {times(vector.x), times(vector.y)};
 }

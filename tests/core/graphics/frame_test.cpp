@@ -124,6 +124,16 @@ TEST_F(ShapeTest, AThickLineReachesBeyondItsEnds) {
     }
 }
 
+TEST_F(ShapeTest, AThickLineUpwardsFallsShortOfItsEndsByAFraction) {
+    draw.DrawLine({10, 50}, {10, 40}, kWhite, 1);
+    const auto triangles = Queued<TrianglePrimitive>();
+    ASSERT_THAT(triangles, SizeIs(2));
+    // Half the width and 1/32 is 2176/4096 pixels, of which 2175 are kept along a line going up.
+    EXPECT_EQ(triangles[0].corners[0].y, 50 + 2175 / 4096.0f);
+    EXPECT_EQ(triangles[0].corners[0].x, 10 + 2176 / 4096.0f);
+    EXPECT_EQ(triangles[1].corners[2].y, 40 - 2175 / 4096.0f);
+}
+
 TEST_F(ShapeTest, ADottedLineKeepsItsSlopeWhenCut) {
     draw.DotLine({677, 10}, {697, 20}, kWhite);
     std::vector<Point2D> dots;
