@@ -15,6 +15,7 @@ constexpr Point2D kWrongSign = {180, 235};
 constexpr Point2D kAside = {70, 300};
 constexpr Point2D kRetry = {384, 180};
 constexpr Point2D kHints = {384, 284};
+constexpr std::string_view kCorrectPicture = "14_bg.png";  // the judge's last picture after a right answer
 
 struct AroundAPuzzle : testing::Test {
     AroundAPuzzle() {
@@ -134,7 +135,8 @@ TEST_F(AroundAPuzzle, AReplayNeitherEarnsNorCosts) {
 TEST_F(AroundAPuzzle, TheBoardDarkensAfterTheVerdictOnlyForAnAward) {
     for (const bool solvedBefore : {false, true}) {
         SCOPED_TRACE(solvedBefore);
-        systemData->Puzzle(kPuzzle).bits = solvedBefore ? 0x03 : 0;
+        systemData->Puzzle(kPuzzle).bits = 0;
+        if (solvedBefore) systemData->Puzzle(kPuzzle).SetSolved();
         systemData->carotTotal = 0;
         Start();
         Answer(kRightSign);
@@ -143,7 +145,7 @@ TEST_F(AroundAPuzzle, TheBoardDarkensAfterTheVerdictOnlyForAnAward) {
         const auto explained = [this] { return game.Background() == "/bg/qend_acorrect.png"; };
         game.WaitUntil([&] {
             verdictShown |=
-                game.Background(kSubScreen).ends_with("14_bg.png") && draw.Brightness(kMainScreen) == 0;
+                game.Background(kSubScreen).ends_with(kCorrectPicture) && draw.Brightness(kMainScreen) == 0;
             if (verdictShown) darkest = std::min(darkest, draw.Brightness(kMainScreen));
             return explained() || (verdictShown && systemData->carotTotal > 0);
         });
