@@ -125,6 +125,26 @@ TEST_F(ButtonPuzzles, AStrokeMustHoldExactlyOneItem) {
     EXPECT_FALSE(Judge(game));
 }
 
+TEST_F(ButtonPuzzles, TheJudgeButtonChangesOnlyWhenAStrokeEnds) {
+    const Point2D judge = {580, std::min(GetUnderScreen(kMainScreen), 598) - 36};
+    const auto look = [&] { return game.Draw().At(game.ToPixel(judge)); };
+    StartPuzzle(game, 39);
+    const Rgba disabled = look();
+    Circle({140, 110, 130, 130});
+    game.Frames(1);
+    const Rgba enabled = look();
+    ASSERT_NE(enabled, disabled);
+
+    // A stroke around nothing.
+    game.Press({500, 300});
+    game.Move({600, 300});
+    game.Move({600, 400});
+    EXPECT_EQ(look(), enabled);
+    game.Release();
+    game.Frames(1);
+    EXPECT_EQ(look(), disabled);
+}
+
 TEST_F(ButtonPuzzles, OtherCommandsWipeTheStroke) {
     StartPuzzle(game, 39);
     for (const Command command : {Command::Retry, Command::Hint, Command::Later, Command::Tutorial}) {

@@ -74,6 +74,26 @@ struct Memo : testing::Test {
 
 using testing::ElementsAre;
 
+TEST_F(Memo, TheFrameOfClosingIsShownAndTheSlideOutTakesFifteen) {
+    Open();
+    const int up = game.Sprites("/ani/memo_close.png").at(0).y;
+    std::vector<int> heights;
+    game.HoldKeys(KEY_B);
+    for (int frame = 0; frame < 20; ++frame) {
+        game.Frames(1);
+        game.HoldKeys(0);
+        const std::vector<Rect> shown = game.Sprites("/ani/memo_close.png");
+        if (shown.empty()) break;
+        heights.push_back(shown.at(0).y);
+    }
+    ASSERT_EQ(heights.size(), 16);
+    EXPECT_EQ(heights.front(), up);
+    EXPECT_TRUE(std::ranges::is_sorted(heights, std::greater<>()) &&
+                std::ranges::adjacent_find(heights) == heights.end())
+        << "moving on in every frame";
+    game.Finish();
+}
+
 TEST_F(Memo, UndoGoesBackFiveStrokes) {
     Open();
     game.Tap(kSpots[0]);

@@ -188,14 +188,27 @@ TEST_F(Coins, AMoveIsChargedOnceAndRefundedNearHomeOrByRetry) {
     Start();
     game.Drag(kGold, {220, 260});
     game.Drag(kSilver, {400, 400});
-    EXPECT_THAT(Where(), ElementsAre(Point2D{220, 260}, kSilver));
+    EXPECT_THAT(Where(), ElementsAre(kSilver, Point2D{220, 260}));
     game.Drag({220, 260}, {220, 259});
     game.Drag(kSilver, {700, 460});
     EXPECT_THAT(Where(), ElementsAre(kGold, Point2D{674, 425}));
 
     TapCommand(game, Command::Retry);
     game.Drag(kGold, {400, 300});
-    EXPECT_THAT(Where(), ElementsAre(Point2D{400, 300}, kSilver));
+    EXPECT_THAT(Where(), ElementsAre(kSilver, Point2D{400, 300}));
+}
+
+TEST_F(Coins, TheCoinLastPickedUpStaysOnTop) {
+    Start();
+    constexpr Point2D kOverSilver = {330, 230};
+    game.Drag(kGold, kOverSilver);
+    game.Frames(1);
+    EXPECT_THAT(Where(), ElementsAre(kSilver, kOverSilver));
+
+    TapCommand(game, Command::Retry);
+    game.Drag(kSilver, {230, 230});
+    game.Frames(1);
+    EXPECT_THAT(Where(), ElementsAre(kGold, Point2D{230, 230}));
 }
 
 TEST_F(Coins, TheCounterJumpsForThirtyTwoFrames) {

@@ -104,6 +104,9 @@ TEST_F(TilePuzzle, TheLayoutOutlivesAWrongAnswerButNotTheRetryButton) {
 
     StartPuzzle(game, 80);
     EXPECT_EQ(Floats(), hung);
+    TapCommand(game, Command::Judge);
+    game.Frames(60);
+    ASSERT_TRUE(game.Running()) << "the judge button waits for the first touch to end";
     EXPECT_FALSE(Judge(game));
 
     StartPuzzle(game, 80);

@@ -131,6 +131,30 @@ TEST_F(EventReward, TheKeeperTakesNoMoreThanHerListHolds) {
     EXPECT_FALSE(systemData->IsMissedPuzzle(136));
 }
 
+// The window is one picture for every reward, so the questions draw their buttons' resting look.
+TEST_F(EventReward, TheQuestionsShowTheirButtonsAtRest) {
+    const std::vector<Rect> places = {{164, 330, 200, 60}, {404, 330, 200, 60}};
+    const struct {
+        std::string_view script, text, left, right;
+    } questions[] = {
+        {"DoSaveScreen", "like to save?", "/ani/common_buttons.png", "/ani/common_buttons.png"},
+        {"DoFurnitureScreen 21", "Reed basket", "/ani/dovric_button.png", "/ani/tamo_button.png"},
+    };
+    for (const auto& question : questions) {
+        SCOPED_TRACE(question.script);
+        PlayInScene(std::string(question.script));
+        game.WaitForText(question.text);
+        game.Frames(1);
+        std::vector<Rect> shown = game.Sprites(question.left);
+        if (question.right != question.left)
+            std::ranges::copy(game.Sprites(question.right), back_inserter(shown));
+        EXPECT_THAT(shown, testing::UnorderedElementsAreArray(places));
+        game.Tap(kLeftButton);
+        if (question.left == "/ani/dovric_button.png") Dismiss("Dovric’s room");
+        game.Finish();
+    }
+}
+
 TEST_F(EventReward, NoAndBackSaveNothing) {
     AnswerSaveQuestion(kLeftButton, kEventEpilogue);
     game.Finish();

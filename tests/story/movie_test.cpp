@@ -1,3 +1,5 @@
+#include <set>
+
 #include "src/core.h"
 #include "src/flow/runners.h"
 #include "src/script/movie_cues.h"
@@ -161,7 +163,13 @@ TEST_F(Movie, TheDualScreenFormCountsGameFramesAndKeepsTheSubtitles) {
     moviePlayer.SetSubTitle(0, 0, 9);
     systemData->movieNumber = 1;
     game.Start(DoMovieDual);
-    game.WaitUntil([&] { return game.Activity().CallCount("MO_GetState") > 0; });
+    std::set<int> brightnesses;
+    game.WaitUntil([&] {
+        brightnesses.insert(draw.Brightness(kMainScreen));
+        brightnesses.insert(draw.Brightness(kSubScreen));
+        return game.Activity().CallCount("MO_PlayMovie") > 0;
+    });
+    EXPECT_THAT(brightnesses, ElementsAre(kBrightnessBlack, 0)) << "bright at once, with no fade";
     game.Frames(29);
     EXPECT_THAT(game.TakeSounds(), IsEmpty());
     game.Frames(1);

@@ -22,9 +22,9 @@ Lasso::Lasso() {
     noGoodMark_.CenterY();
 }
 
-void Lasso::HandleFreeHand(bool mayBegin) {
+bool Lasso::HandleFreeHand(bool mayBegin) {
     if (!drawing_) {
-        if (!pen.Pressed() || !mayBegin) return;
+        if (!pen.Pressed() || !mayBegin) return false;
         Clear();
         drawing_ = true;
         last_ = pen.Position();
@@ -34,7 +34,9 @@ void Lasso::HandleFreeHand(bool mayBegin) {
     } else {
         drawing_ = false;
         MakeResultPoint();
+        return true;
     }
+    return false;
 }
 
 void Lasso::Clear() {

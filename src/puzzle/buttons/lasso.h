@@ -12,8 +12,8 @@ public:
 
     void AddItem(Point2D at, bool right) { items_.Add({at, right}); }
 
-    // Once a frame. A touch begins a stroke only when `mayBegin` is set.
-    void HandleFreeHand(bool mayBegin);
+    // Once a frame. A touch begins a stroke only when `mayBegin` is set. True in the frame a stroke ends.
+    bool HandleFreeHand(bool mayBegin);
     // Forgets the stroke and what it circled, and wipes the canvas.
     void Clear();
 

@@ -28,10 +28,8 @@ void qTraceButtonObject::DrawAll(bool process) {
     font.colorIndex = kTextUser;
     BaseDrawAll(process);
     lasso_.Draw();
-    if (process) {
-        lasso_.HandleFreeHand(!PressingCommand());
-        SetJudgeButtonEnable(lasso_.HasAnswer());
-    }
+    // While a new stroke is drawn, the button keeps what the last one gave it.
+    if (process && lasso_.HandleFreeHand(!PressingCommand())) SetJudgeButtonEnable(lasso_.HasAnswer());
     font.colorIndex = kTextBlack;
 }
 

@@ -32,6 +32,7 @@ bool oCoinManagerObject::Check() const {
 void oCoinManagerObject::Reset() {
     counter_.Reset();
     hand_.Empty();
+    selected_ = 0;
     for (Coin& coin : coins_) {
         coin.at = coin.home;
         coin.taken = false;
@@ -41,7 +42,9 @@ void oCoinManagerObject::Reset() {
 void oCoinManagerObject::Process() {
     counter_.UpdateWarning();
     if (!pen.Valid()) counter_.noMoreTouch = false;
-    hand_.PickUp(coins_, [this](Coin& coin) { return Takes(coin); });
+    if (const Coin* picked = hand_.PickUp(coins_, [this](Coin& coin) { return Takes(coin); })) {
+        selected_ = static_cast<int>(picked - coins_.begin());
+    }
     hand_.Carry([](Coin& coin) { coin.at = Clamp(pen.Position(), kPenLimits) - kCoinArea.Center(); },
                 [this](Coin& coin) { Drop(coin); });
 }
@@ -66,10 +69,11 @@ void oCoinManagerObject::Draw() {
     for (const Coin& coin : coins_) {
         if (coin.at != coin.home) sprite_.PlayAt(coin.home + kShadowOffset);
     }
+    const Coin* onTop = coins_.Find(selected_);
     for (const Coin& coin : coins_) {
-        if (!hand_.Holds(coin)) DrawCoin(coin);
+        if (&coin != onTop) DrawCoin(coin);
     }
-    if (const Coin* held = hand_.Held()) DrawCoin(*held);
+    if (onTop) DrawCoin(*onTop);
     counter_.Draw();
 }
 

@@ -40,6 +40,7 @@ private:
     FixedVector<Coin, kMostCoins> coins_;
     FixedVector<Target, kMostCoins> targets_;
     Hand<Coin> hand_{{.picked = {kSoundCoinPicked}, .dropped = {kSoundCoinDropped}}};
+    int selected_ = 0;  // the coin last picked up, which lies on top of the others
     AnimationShellObject sprite_{"coin.spr"};
     MoveCounter counter_{MoveCounter::Jump::Fine};
 };

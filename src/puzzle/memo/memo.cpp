@@ -65,11 +65,11 @@ void oMemoObject::Process() {
     };
 
     for (int step = 1; step <= kSlideFrames; ++step) slideTo(step);
-    for (;;) {
-        systemDS.PreFrameProcess();
-        Draw(1);
-        if (HandleInput()) break;
-        video.VSyncProcess();
+    for (bool closed = false; !closed;) {
+        RunFrame([&] {
+            Draw(1);
+            closed = HandleInput();
+        });
     }
     for (int step = kSlideFrames - 1; step > 0; --step) slideTo(step);
 

@@ -36,11 +36,15 @@ void qTileObject::AddRotateBox(Rect box) {
 }
 
 void qTileObject::Do() {
+    // A kept layout shows on the judge button only once the pen is first lifted.
     board_.RestoreState();
-    UpdateJudgeButton();
     DoProblemIntro();
-    Play([this] { TakeRotateBoxes(); }, Command::Hint, Command::Tutorial, Command::Memo, Command::Later,
-         Command::Judge, Command::Retry, OnResetKeys());
+    const auto onPenLifted = [this] {
+        if (pen.Released()) UpdateJudgeButton();
+    };
+    Play(
+        onPenLifted, [this] { TakeRotateBoxes(); }, Command::Hint, Command::Tutorial, Command::Memo,
+        Command::Later, Command::Judge, Command::Retry, OnResetKeys());
     draw.FadeOutOnly();
 }
 

@@ -39,8 +39,10 @@ bool RewardWindow::Choose(oButtonObject& first, oButtonObject& second, Animation
         RunFrame([&] {
             prizeWindow_.Play();
             if (picture) picture->Play();
-            first.Process();
-            second.Process();
+            for (oButtonObject* button : {&first, &second}) {
+                button->Draw();  // the window's picture has no buttons, so the resting look is drawn here
+                button->Process();
+            }
         });
         if (first.Clicked()) return true;
         if (second.Clicked()) return false;

@@ -35,7 +35,7 @@ public:
         Dismiss(cursorAt, [] {});
     }
 
-    // Waits for one of two buttons, and answers whether it was the first. The window stays open.
+    // Waits for one of two plain buttons, and answers whether it was the first. The window stays open.
     bool Choose(oButtonObject& first, oButtonObject& second, AnimationShellObject* picture = nullptr);
     void Close();
 

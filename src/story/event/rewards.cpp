@@ -44,12 +44,8 @@ void ShowNotice(RewardWindow& window, int offsetY, std::string_view text) {
 }
 
 oButtonObject RoomButton(Point2D at, std::string_view sheet) {
-    return oButtonObject(ButtonSetup{.at = at,
-                                     .sheet = sheet,
-                                     .animation = "off",
-                                     .pressed = "on",
-                                     .alwaysDraw = true,
-                                     .clickSound = kSoundClick});
+    return oButtonObject(ButtonSetup{
+        .at = at, .sheet = sheet, .animation = "off", .pressed = "on", .clickSound = kSoundClick});
 }
 
 // True for Dovric's.

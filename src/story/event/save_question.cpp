@@ -15,6 +15,7 @@ constexpr int kEpilogueQuestionRow = 260;
 bool WantsToSave(RewardWindow& window, int offsetY) {
     oButtonObject okButton = YesButton(kYesAt);
     oButtonObject cancelButton = NoButton(kNoAt);
+    for (oButtonObject* button : {&okButton, &cancelButton}) button->SetAlwaysDraw(false);
 
     window.Open(offsetY);
     if (systemData->currentEvent == kEventEpilogue) {

@@ -11,12 +11,19 @@ namespace {
 
 constexpr int kMusicFadeFrames = 60;
 
+// The two-screen form is bright from its first frame on.
+enum class Start { FadeIn, Bright };
+
 template <typename Play>
-void ShowFullScreen(Play&& play) {
+void ShowFullScreen(Start start, Play&& play) {
     const ScopedOverlay overlay(kOverlayNone);
     UI_SetIdleTimerDisabled(true);
     video.SetFullscreenViewSize();
-    draw.FadeInOnly();
+    if (start == Start::FadeIn) {
+        draw.FadeInOnly();
+    } else {
+        draw.SetBothBrightness(0);
+    }
 
     play();
 
@@ -35,12 +42,12 @@ void NextFrame() {
 MovieObject moviePlayer;
 
 void MovieObject::Do() {
-    ShowFullScreen([this] { MODemo_PlayMovieFile(Format("/video/m%i.mp4", systemData->movieNumber)); });
+    ShowFullScreen(Start::FadeIn,
+                   [this] { MODemo_PlayMovieFile(Format("/video/m%i.mp4", systemData->movieNumber)); });
 }
 
 void MovieObject::DoDualScreen() {
-    ShowFullScreen([this] {
-        draw.SetBothBrightness(0);
+    ShowFullScreen(Start::Bright, [this] {
         MODemo_PlayMovieFileDualScreen(Format("/video/em%i.mp4", systemData->movieNumber));
     });
 }
