@@ -161,15 +161,21 @@ void qJigsawObject::DoPlace() {
     }
 }
 
+// The whole frame of the screen, in drawing order. With `process` it also takes the pen.
 void qJigsawObject::DrawAll(bool process) {
     DrawSub(process);
-    if (mode_ == Step::Place) DrawPlacePiece(process);
-    board_.Draw(process);
-
-    const std::string_view backPicture = backButton_.Pressing() ? "back_on" : "back_off";
-    mainBackSprite_.Select(backPicture);
-    subBackSprite_.Select(backPicture);
-    backButton_.Process();
+    board_.DrawWaitingShadow();
+    if (mode_ == Step::Place) {
+        DrawPlaceButtons(process);
+        if (process) TakePlaceTouch();
+    }
+    board_.DrawPiecesAtRest();
+    board_.DrawHeldShadow();
+    const bool dropped = process && board_.MoveHeldPiece();
+    if (!dropped) board_.DrawSelected();
+    board_.DrawMarks();
+    board_.DrawPlacingSpot();
+    DrawBackButton();
 }
 
 void qJigsawObject::DrawSub(bool process) {
@@ -189,8 +195,19 @@ void qJigsawObject::DrawTrayPiece(const oTileJigsawObject& tile, Point2D at) {
     traySprite_.PlayRotate();
 }
 
-void qJigsawObject::DrawPlacePiece(bool process) {
+void qJigsawObject::DrawPlaceButtons(bool process) {
     mainBackSprite_.Play();
     selectButton_.Process(process);
-    if (process) board_.ChooseAndTurn(!selectButton_.Pressed());
+}
+
+void qJigsawObject::TakePlaceTouch() {
+    board_.Settle();
+    board_.ChooseAndTurn(!selectButton_.Pressed());
+}
+
+void qJigsawObject::DrawBackButton() {
+    const std::string_view backPicture = backButton_.Pressing() ? "back_on" : "back_off";
+    mainBackSprite_.Select(backPicture);
+    subBackSprite_.Select(backPicture);
+    backButton_.Process();
 }
