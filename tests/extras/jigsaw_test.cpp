@@ -18,8 +18,8 @@ void Give(int pieces) {
 }
 
 struct FullScreenJigsaw : SideStoryTest {
-    static constexpr JigsawGrid kBoard = {{204, 162}, 90};
-    static constexpr JigsawGrid kTray = {{186, 681}, 98};
+    static constexpr RowsOfFive kBoard = {{204, 162}, {90, 90}};
+    static constexpr RowsOfFive kTray = {{186, 681}, {98, 98}};
 
     static Point2D Home(int piece) { return kTray[trayPlace[piece]]; }
     static Point2D Saved(int piece) { return systemData->GetNewJigsowPiece(piece).at; }
@@ -92,8 +92,8 @@ TEST_F(FullScreenJigsaw, AShortMoveIsATap) {
 }
 
 struct TwoScreenJigsaw : SideStoryTest {
-    static constexpr JigsawGrid kBoard = {{204, 159}, 90};
-    static constexpr JigsawGrid kTray = {{187, 141}, 97};
+    static constexpr RowsOfFive kBoard = {{204, 159}, {90, 90}};
+    static constexpr RowsOfFive kTray = {{187, 141}, {97, 97}};
     static constexpr Point2D kArrived = {394, 461};
     static constexpr Point2D kModeButton = {384, 555};
 

@@ -5,10 +5,11 @@
 #include "src/core.h"
 #include "src/extras/bonus/option_button.h"
 #include "src/extras/off_on_button.h"
+#include "src/extras/rows_of_five.h"
 
 namespace {
 
-constexpr ButtonGrid kGrid = {{74, 104}, 92};
+constexpr RowsOfFive kGrid = {{74, 104}, {125, 92}};
 constexpr Point2D kNextAt = {319, 479};
 constexpr Point2D kPreviousAt = {76, 479};
 

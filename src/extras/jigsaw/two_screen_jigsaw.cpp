@@ -7,8 +7,8 @@
 namespace {
 
 constexpr Rect kBackButtonFromBottom = {564, -42, 135, 60};
-constexpr JigsawGrid kTrayPictures = {{107, 61}, 97};
-constexpr JigsawGrid kTrayCells = {{139, 93}, 97};
+constexpr RowsOfFive kTrayPictures = {{107, 61}, {97, 97}};
+constexpr RowsOfFive kTrayCells = {{139, 93}, {97, 97}};
 
 // A piece leaves the tray's screen at the top, and rises into the board's from below.
 constexpr int kFlightX = 334;
@@ -105,7 +105,7 @@ void qJigsawObject::DoSelect() {
 }
 
 std::optional<int> qJigsawObject::GetSelectedPiece() {
-    constexpr Rect kCell = {0, 0, kTrayCells.pitch, kTrayCells.pitch};
+    constexpr Rect kCell = {0, 0, kTrayCells.pitch.x, kTrayCells.pitch.y};
     for (int cell = 0; cell < kJigsawPieces; ++cell) {
         if (pen.InArea(kCell + kTrayCells[cell]) && board_.Tile(trayPlace[cell]).InTray()) return cell;
     }
