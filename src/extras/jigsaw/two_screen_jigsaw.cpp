@@ -1,7 +1,7 @@
 #include "src/extras/jigsaw/two_screen_jigsaw.h"
 
 #include "src/core.h"
-#include "src/extras/off_on_button.h"
+#include "src/extras/named_button.h"
 #include "src/widgets/menu_scene.h"
 
 namespace {
@@ -36,7 +36,8 @@ bool JustCompleted() {
 
 // In the middle of the screen's lower edge.
 oButtonObject ModeButton(Screen screen, std::string_view sheet, std::string_view name) {
-    oButtonObject button = OffOnButton(name, {.sheet = sheet, .clickSound = kSoundClick, .screen = screen});
+    oButtonObject button =
+        NamedButton(ButtonNames::OffOn(name), {.sheet = sheet, .clickSound = kSoundClick, .screen = screen});
     button.SetPosition({0, GetUnderScreen(kMainScreen) - button.Area().h});
     button.CenterX(kCenterX);
     return button;
