@@ -129,13 +129,14 @@ struct TwoScreenJigsaw : SideStoryTest {
         }
         return drawn;
     }
-    static const Drawn& First(const std::vector<Drawn>& drawn, std::string_view texture) {
+    static std::ptrdiff_t Order(const std::vector<Drawn>& drawn, std::string_view texture) {
         const auto found = std::ranges::find(drawn, texture, &Drawn::texture);
         EXPECT_NE(found, drawn.end()) << texture;
-        return found == drawn.end() ? drawn.front() : *found;
+        return found - drawn.begin();
     }
-    static std::ptrdiff_t Order(const std::vector<Drawn>& drawn, std::string_view texture) {
-        return &First(drawn, texture) - drawn.data();
+    static Angle FirstRotation(const std::vector<Drawn>& drawn, std::string_view texture) {
+        const std::ptrdiff_t first = Order(drawn, texture);
+        return first < std::ssize(drawn) ? drawn[first].rotation : Angle{};
     }
 };
 
@@ -192,11 +193,11 @@ TEST_F(TwoScreenJigsaw, AWaitingPieceCastsItsShadowFirst) {
     // Let go between quarter turns: the shadow keeps the turn of the frame before, as the piece settles.
     game.Drag(kArrived + Point2D{45, 0}, kArrived + Point2D{40, 38});
     game.Frames(1);
-    const Angle before = First(MainSprites(), kPiece).rotation;
+    const Angle before = FirstRotation(MainSprites(), kPiece);
     game.Frames(1);
     const std::vector<Drawn> settling = MainSprites();
-    EXPECT_EQ(First(settling, kShadow).rotation, before);
-    EXPECT_NE(First(settling, kPiece).rotation, before);
+    EXPECT_EQ(FirstRotation(settling, kShadow), before);
+    EXPECT_NE(FirstRotation(settling, kPiece), before);
     game.Frames(10);
     Leave();
 }
