@@ -1,6 +1,7 @@
 #include "src/extras/modal_window.h"
 
 #include "src/core.h"
+#include "src/extras/named_button.h"
 
 namespace {
 
@@ -47,14 +48,7 @@ oButtonObject CloseButton(Point2D at) {
 }
 
 oButtonObject CommandButton(std::string_view sheet, std::string_view name, Point2D at, int clickSound) {
-    const Path normal = Format("%s0", name);
-    const Path pressed = Format("%s1", name);
-    return oButtonObject(ButtonSetup{.at = at,
-                                     .sheet = sheet,
-                                     .animation = normal.view(),
-                                     .pressed = pressed,
-                                     .alwaysDraw = true,
-                                     .clickSound = clickSound});
+    return NamedButton(ButtonNames::ZeroOne(name), {.at = at, .sheet = sheet, .clickSound = clickSound});
 }
 
 oButtonObject CenteredCommandButton(std::string_view sheet, std::string_view name, int y) {

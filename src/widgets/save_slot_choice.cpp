@@ -11,25 +11,17 @@ constexpr int kPauseFrames = 60;
 }  // namespace
 
 SaveSlotChoice::SaveSlotChoice(Options options)
-    : options_(std::move(options)), heading_("save_mes.spr", kHeadingAt) {}
+    : options_(std::move(options)), page_("save_mes.spr", kHeadingAt, options_.drawMore) {}
 
 void SaveSlotChoice::Prepare() {
-    heading_.CenterX();
+    page_.CenterHeading();
     axDrawSaveScreenText();
 }
 
-void SaveSlotChoice::Draw() {
-    list_.DrawAll();
-    heading_.Play();
-    if (options_.drawMore) options_.drawMore();
-}
+void SaveSlotChoice::Draw() { page_.Draw(); }
 
 std::optional<int> SaveSlotChoice::Choose() {
-    while (!list_.backButton.Clicked()) {
-        if (const auto slot = list_.ProcessSlots(); slot && MayOverwrite(*slot)) return slot;
-        RunFrame([this] { Draw(); });
-    }
-    return std::nullopt;
+    return page_.Choose([this](int slot) { return MayOverwrite(slot); });
 }
 
 bool SaveSlotChoice::MayOverwrite(int slot) {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "src/widgets/dialog.h"
-#include "src/widgets/save_screen.h"
+#include "src/widgets/save_slot_page.h"
 
 // Saving by hand, as the new game, the events and the bag all offer it. Each brings its own fades and
 // backgrounds.
@@ -35,7 +35,6 @@ private:
     void Redraw();
 
     Options options_;
-    SaveScreenObject list_;
-    AnimationShellObject heading_;
+    SaveSlotPage page_;
     oDialogObject dialog_{DialogSize::Small};
 };

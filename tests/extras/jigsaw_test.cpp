@@ -1,5 +1,7 @@
 #include "src/extras/jigsaw/jigsaw.h"
 
+#include "platform/display/display.h"
+#include "platform/display/texture.h"
 #include "tests/extras/side_story_play.h"
 
 namespace {
@@ -16,8 +18,8 @@ void Give(int pieces) {
 }
 
 struct FullScreenJigsaw : SideStoryTest {
-    static constexpr JigsawGrid kBoard = {{204, 162}, 90};
-    static constexpr JigsawGrid kTray = {{186, 681}, 98};
+    static constexpr RowsOfFive kBoard = {{204, 162}, {90, 90}};
+    static constexpr RowsOfFive kTray = {{186, 681}, {98, 98}};
 
     static Point2D Home(int piece) { return kTray[trayPlace[piece]]; }
     static Point2D Saved(int piece) { return systemData->GetNewJigsowPiece(piece).at; }
@@ -90,8 +92,8 @@ TEST_F(FullScreenJigsaw, AShortMoveIsATap) {
 }
 
 struct TwoScreenJigsaw : SideStoryTest {
-    static constexpr JigsawGrid kBoard = {{204, 159}, 90};
-    static constexpr JigsawGrid kTray = {{187, 141}, 97};
+    static constexpr RowsOfFive kBoard = {{204, 159}, {90, 90}};
+    static constexpr RowsOfFive kTray = {{187, 141}, {97, 97}};
     static constexpr Point2D kArrived = {394, 461};
     static constexpr Point2D kModeButton = {384, 555};
 
@@ -108,6 +110,33 @@ struct TwoScreenJigsaw : SideStoryTest {
     void SwitchModes() {
         game.Tap(kModeButton);
         game.Frames(1);
+    }
+
+    struct Drawn {
+        std::string texture;
+        Angle rotation = 0;
+    };
+    // The game's main-screen sprites, in drawing order.
+    static std::vector<Drawn> MainSprites() {
+        const ScopedLayer layer(LAYER_GAME);
+        std::vector<Drawn> drawn;
+        for (int priority = 0; priority < kPriorityCount; ++priority) {
+            for (const PRIMITIVE& primitive : G2_GetDrawList(kMainScreen, priority)) {
+                if (const auto* sprite = std::get_if<SpritePrimitive>(&primitive)) {
+                    drawn.push_back({std::string(GX_GetTexturePath(sprite->texture)), sprite->rotation});
+                }
+            }
+        }
+        return drawn;
+    }
+    static std::ptrdiff_t Order(const std::vector<Drawn>& drawn, std::string_view texture) {
+        const auto found = std::ranges::find(drawn, texture, &Drawn::texture);
+        EXPECT_NE(found, drawn.end()) << texture;
+        return found - drawn.begin();
+    }
+    static Angle FirstRotation(const std::vector<Drawn>& drawn, std::string_view texture) {
+        const std::ptrdiff_t first = Order(drawn, texture);
+        return first < std::ssize(drawn) ? drawn[first].rotation : Angle{};
     }
 };
 
@@ -147,6 +176,30 @@ TEST_F(TwoScreenJigsaw, APieceSettlesToTheNearestQuarterTurn) {
     game.Key(KEY_B);
     ExpectStillOpen(Mode::Jigsaw);
     EXPECT_EQ(systemData->GetJigsawPiecePos(3), kJigsawInTray);
+}
+
+// The shadow of the piece on the placing spot is drawn before the buttons and before the pieces settle.
+TEST_F(TwoScreenJigsaw, AWaitingPieceCastsItsShadowFirst) {
+    constexpr std::string_view kShadow = "/ani/jigsaw_piece_shadow.png";
+    constexpr std::string_view kPiece = "/ani/jigsaw_piece_large.png";
+    Give(4);
+    Enter(Mode::Jigsaw);
+    Take(3);
+    const std::vector<Drawn> waiting = MainSprites();
+    EXPECT_LT(Order(waiting, kShadow), Order(waiting, "/ani/jigsaw_main_select.png"));
+    EXPECT_LT(Order(waiting, kShadow), Order(waiting, "/ani/jigsaw_sub_back.png"));
+    EXPECT_LT(Order(waiting, kShadow), Order(waiting, kPiece));
+
+    // Let go between quarter turns: the shadow keeps the turn of the frame before, as the piece settles.
+    game.Drag(kArrived + Point2D{45, 0}, kArrived + Point2D{40, 38});
+    game.Frames(1);
+    const Angle before = FirstRotation(MainSprites(), kPiece);
+    game.Frames(1);
+    const std::vector<Drawn> settling = MainSprites();
+    EXPECT_EQ(FirstRotation(settling, kShadow), before);
+    EXPECT_NE(FirstRotation(settling, kPiece), before);
+    game.Frames(10);
+    Leave();
 }
 
 TEST_F(TwoScreenJigsaw, ADroppedPieceChangesPlacesOrReturnsToTheTray) {

@@ -56,8 +56,8 @@ struct Story : testing::Test {
     }
 
     void FinishJigsaw() {
-        constexpr JigsawGrid kBoard = {{204, 162}, 90};
-        constexpr JigsawGrid kTray = {{186, 681}, 98};
+        constexpr RowsOfFive kBoard = {{204, 162}, {90, 90}};
+        constexpr RowsOfFive kTray = {{186, 681}, {98, 98}};
         Open({540, 320}, kOverlayJigsaw);
         for (int piece = 0; piece < kJigsawPieces; ++piece) {
             game.Drag(kTray[trayPlace[piece]], kBoard[piece]);

@@ -30,8 +30,10 @@ void ConnectingNotice::ShowFrame() {
 }
 
 bool ConnectingNotice::Await(bool started) {
-    while (started && !K7iD_IsEndRequest()) ShowFrame();
-    return started && RequestSucceeded();
+    return started && AwaitRequest([this] { ShowFrame(); });
 }
 
-bool RequestSucceeded() { return K7iD_GetLastStatusCode() == 0; }
+bool AwaitRequest(const std::function<void()>& endFrame) {
+    while (!K7iD_IsEndRequest()) endFrame();
+    return K7iD_GetLastStatusCode() == 0;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/display/layer.h"
 #include "src/widgets/dialog.h"
 
@@ -22,5 +24,5 @@ private:
     ScopedLayer layer_{LAYER_SYSTEM};
 };
 
-// Of the request that ended last.
-bool RequestSucceeded();
+// Calls `endFrame` until the pending request has ended, and answers whether it has succeeded.
+bool AwaitRequest(const std::function<void()>& endFrame);

@@ -25,8 +25,7 @@ public:
 
     // Answers whether the pending request has succeeded.
     bool Await() {
-        while (!K7iD_IsEndRequest()) EndFrame();
-        return RequestSucceeded();
+        return AwaitRequest([this] { EndFrame(); });
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "src/core.h"
 #include "src/extras/charm/charms.h"
+#include "src/extras/named_button.h"
 #include "src/state/param.h"
 
 namespace {
@@ -28,7 +29,9 @@ bool Claimed(int privilege) {
 
 K7IDPrivilegeObject::K7IDPrivilegeObject()
     : PointsListScreen({kOverlayPrivileges, "k7id_bg.bgx", "k7id_bg_sub.bgx"}, {.firstY = kFirstRowY}),
-      claimButton_(NumberedButton("k7id_btn.spr", 0, {kClaimX, BackButtonPlace().y})) {
+      claimButton_(NamedButton(
+          ButtonNames::Numbered(0),
+          {.at = {kClaimX, BackButtonPlace().y}, .sheet = "k7id_btn.spr", .clickSound = kSoundClick})) {
     CreateList();
     list_.bar.SetMax(entries_.size());
 }

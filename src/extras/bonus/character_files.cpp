@@ -4,11 +4,12 @@
 
 #include "src/core.h"
 #include "src/extras/bonus/option_button.h"
-#include "src/extras/off_on_button.h"
+#include "src/extras/named_button.h"
+#include "src/extras/rows_of_five.h"
 
 namespace {
 
-constexpr ButtonGrid kGrid = {{74, 104}, 92};
+constexpr RowsOfFive kGrid = {{74, 104}, {125, 92}};
 constexpr Point2D kNextAt = {319, 479};
 constexpr Point2D kPreviousAt = {76, 479};
 
@@ -20,8 +21,9 @@ constexpr Point2D kWideProfileAt = {100, 139};  // in Japanese and Korean
 constexpr int kWideProfileLeading = 2;
 
 oButtonObject TurnButton(Point2D at, std::string_view name) {
-    return OffOnButton(
-        name, {.at = at, .sheet = "omake_btn.spr", .pressedOffset = kOptionShift, .clickSound = kSoundPage});
+    return NamedButton(
+        ButtonNames::OffOn(name),
+        {.at = at, .sheet = "omake_btn.spr", .pressedOffset = kOptionShift, .clickSound = kSoundPage});
 }
 
 }  // namespace

@@ -2,12 +2,13 @@
 
 #include "src/core.h"
 #include "src/extras/bonus/option_button.h"
+#include "src/extras/rows_of_five.h"
 
 namespace {
 
 constexpr int kEntryCount = 10;
 
-constexpr ButtonGrid kGrid = {{74, 119}, 185};
+constexpr RowsOfFive kGrid = {{74, 119}, {125, 185}};
 constexpr Point2D kNewMarkOffset = {22, 35};
 
 // On the sub screen.

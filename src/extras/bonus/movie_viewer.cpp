@@ -2,6 +2,7 @@
 
 #include "src/core.h"
 #include "src/extras/bonus/option_button.h"
+#include "src/extras/rows_of_five.h"
 #include "src/script/movie_cues.h"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 constexpr int kMovies[] = {17, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18};
 constexpr int kMovieCount = std::size(kMovies);
 
-constexpr ButtonGrid kGrid = {.origin = {73, 94}, .rowHeight = 97, .shortRowX = 198};
+constexpr RowsOfFive kGrid = {.first = {73, 94}, .pitch = {125, 97}, .shortRowX = 198};
 
 constexpr int kMusicFadeFrames = 10;
 

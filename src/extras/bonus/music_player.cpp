@@ -2,6 +2,7 @@
 
 #include "src/core.h"
 #include "src/extras/bonus/option_button.h"
+#include "src/extras/rows_of_five.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ namespace {
 constexpr int kTracks[] = {9, 17, 1, 2, 3, 4, 5, 14, 6, 8, 13, 10, 7, 12, 15, 11, 16, 18, 19};
 constexpr int kTrackCount = std::size(kTracks);
 
-constexpr ButtonGrid kGrid = {.origin = {74, 99}, .rowHeight = 95, .shortRowX = 136};
+constexpr RowsOfFive kGrid = {.first = {74, 99}, .pitch = {125, 95}, .shortRowX = 136};
 
 // On the sub screen.
 constexpr Point2D kNumberAt = {79, 59};

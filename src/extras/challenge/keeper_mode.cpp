@@ -2,7 +2,7 @@
 
 #include "src/core.h"
 #include "src/extras/challenge/puzzle_row.h"
-#include "src/extras/off_on_button.h"
+#include "src/extras/named_button.h"
 #include "src/text/puzzle_name.h"
 #include "src/widgets/band.h"
 
@@ -33,7 +33,8 @@ constexpr Point2D RowShift(int row) { return {0, row * kRowPitch}; }
 
 oButtonObject KeeperButton(int x, std::string_view name, int clickSound) {
     const Point2D at = {x, GetUnderScreen(kMainScreen) - kButtonRise};
-    return OffOnButton(name, {.at = at, .sheet = "keeper_btn.spr", .clickSound = clickSound});
+    return NamedButton(ButtonNames::OffOn(name),
+                       {.at = at, .sheet = "keeper_btn.spr", .clickSound = clickSound});
 }
 
 TextBlock WithRuby(TextBlock block, CRubi& rubi) {

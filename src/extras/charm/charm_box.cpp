@@ -3,6 +3,7 @@
 #include "src/core.h"
 #include "src/extras/charm/charms.h"
 #include "src/extras/modal_window.h"
+#include "src/extras/named_button.h"
 
 namespace {
 
@@ -38,8 +39,10 @@ bool Owned(int charm) {
 
 CharmBoxObject::CharmBoxObject()
     : scene_({kOverlayCharmBox, "charmbox_bg2.bgx", "charmbox_bg_sub.bgx"}),
-      closeButton_(NumberedButton("charmbox_btn.spr", 2, kCloseAt, kSoundCancel)),
-      readButton_(NumberedButton("charmbox_btn.spr", 0, kReadAt)),
+      closeButton_(NamedButton(ButtonNames::Numbered(2),
+                               {.at = kCloseAt, .sheet = "charmbox_btn.spr", .clickSound = kSoundCancel})),
+      readButton_(NamedButton(ButtonNames::Numbered(0),
+                              {.at = kReadAt, .sheet = "charmbox_btn.spr", .clickSound = kSoundClick})),
       prevButton_(CommandButton("charmbox_page_cursor.spr", "prev_0", kPrevAt, kSoundPage)),
       nextButton_(CommandButton("charmbox_page_cursor.spr", "next_0", kNextAt, kSoundPage)) {
     closeButton_.backKey = true;

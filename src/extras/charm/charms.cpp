@@ -26,12 +26,3 @@ FixedText<kTextSize> TextWithNumber(std::string_view file, int number, std::stri
 }
 
 FixedText<kTextSize> PointsReceivedText(int points) { return TextWithNumber("/stext/sys_306.txt", points); }
-
-oButtonObject NumberedButton(std::string_view sheet, int number, Point2D at, int clickSound) {
-    return oButtonObject({.at = at,
-                          .sheet = sheet,
-                          .animation = Format("%d", number).view(),
-                          .pressed = Format("%d", number + 1),
-                          .alwaysDraw = true,
-                          .clickSound = clickSound});
-}

@@ -22,6 +22,3 @@ void DrawCharmCount(AnimationShellBaseObject& digits, Point2D at, int count);
 FixedText<kTextSize> TextWithNumber(std::string_view file, int number, std::string_view digits = "%d");
 // Tells the player of new points.
 FixedText<kTextSize> PointsReceivedText(int points);
-
-// A button, always drawn, whose animations are named by a number and, while held, by the next.
-oButtonObject NumberedButton(std::string_view sheet, int number, Point2D at, int clickSound = kSoundClick);

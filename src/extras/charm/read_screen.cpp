@@ -3,6 +3,7 @@
 #include "platform/bridges/tag_reader.h"
 #include "src/core.h"
 #include "src/extras/charm/charms.h"
+#include "src/extras/named_button.h"
 #include "src/state/param.h"
 
 namespace {
@@ -53,7 +54,8 @@ bool SaveCharms() {
 NFCReadObject::NFCReadObject()
     : closeButton_(BackButton(BackButtonPlace())),
       readButton_(CommandButton("nfc_btn_select.spr", "select_2", kReadAt)),
-      historyButton_(NumberedButton("nfc_btn.spr", 2, kHistoryAt)),
+      historyButton_(NamedButton(ButtonNames::Numbered(2),
+                                 {.at = kHistoryAt, .sheet = "nfc_btn.spr", .clickSound = kSoundClick})),
       toAccessoryButton_(CommandButton("nfc_btn_select.spr", "select_1", kToAccessoryAt, kSoundPage)),
       toPhoneButton_(CommandButton("nfc_btn_select.spr", "select_0", kToPhoneAt, kSoundPage)),
       panel_("nfc_window.spr", kPanelAt),

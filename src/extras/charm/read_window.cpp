@@ -3,6 +3,7 @@
 #include "platform/bridges/tag_reader.h"
 #include "src/core.h"
 #include "src/extras/charm/charms.h"
+#include "src/extras/named_button.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ oNFCWindowObject::oNFCWindowObject()
                      .alwaysDraw = true,
                      .clickSound = kSoundCancel,
                      .backKey = true}),
-      infoButton_(NumberedButton("nfc_btn.spr", 8, {0, kInfoY})),
+      infoButton_(NamedButton(ButtonNames::Numbered(8),
+                              {.at = {0, kInfoY}, .sheet = "nfc_btn.spr", .clickSound = kSoundClick})),
       cautionButton_(CommandButton("caution_btn.spr", "caution_btn_0", kCautionAt)) {
     cancelButton_.CenterX(kCenterX);
     infoButton_.CenterX(kCenterX);

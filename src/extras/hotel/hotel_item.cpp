@@ -1,23 +1,22 @@
 #include "src/extras/hotel/hotel_item.h"
 
 #include "src/core.h"
+#include "src/extras/rows_of_five.h"
 
 namespace {
 
-constexpr Point2D kGridAt[kHotelSideCount] = {{74, 64}, {394, 64}};
 constexpr int kPitch = 60;
-constexpr int kColumns = 5;
-constexpr int kLastRow = 3;
+constexpr int kRows = 4;
+constexpr RowsOfFive kGrids[kHotelSideCount] = {
+    {.first = {74, 64}, .pitch = {kPitch, kPitch}, .rows = kRows},
+    {.first = {394, 64}, .pitch = {kPitch, kPitch}, .rows = kRows}};
 constexpr Rect kTouchBox = {-5, -5, kPitch, kPitch};
 constexpr int kGrabOffset = 40;
 constexpr int kHighestDragY = 40;
 
 }  // namespace
 
-Point2D HotelCell::Position() const {
-    const int row = std::min(index / kColumns, kLastRow);
-    return kGridAt[side] + Point2D{(index - row * kColumns) * kPitch, row * kPitch};
-}
+Point2D HotelCell::Position() const { return kGrids[side][index]; }
 
 oHotelItemObject::oHotelItemObject(int number, HotelCell home)
     : cell(home), number_(number), sprite_(Format("f_%i.sbj", number)) {}

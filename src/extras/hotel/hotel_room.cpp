@@ -1,7 +1,7 @@
 #include "src/extras/hotel/hotel_room.h"
 
 #include "src/core.h"
-#include "src/extras/off_on_button.h"
+#include "src/extras/named_button.h"
 
 namespace {
 
@@ -16,8 +16,9 @@ constexpr int kFramesBeforeEvent = 30;
 
 oButtonObject HotelButton(int x, std::string_view name, int clickSound) {
     const Point2D at = {x, GetUnderScreen(kMainScreen) - kButtonRise};
-    return OffOnButton(
-        name, {.at = at, .sheet = "hotel_button.spr", .clickSound = clickSound, .screen = kSubScreen});
+    return NamedButton(
+        ButtonNames::OffOn(name),
+        {.at = at, .sheet = "hotel_button.spr", .clickSound = clickSound, .screen = kSubScreen});
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "src/extras/jigsaw/full_screen_jigsaw.h"
 
 #include "src/core.h"
-#include "src/extras/off_on_button.h"
+#include "src/extras/named_button.h"
 
 namespace {
 
@@ -12,10 +12,11 @@ constexpr int kBackButtonRise = 42;
 
 JigsawObject::JigsawObject()
     : scene_({kOverlayJigsaw, "jigsaw_bg.bgx", ""}),
-      backButton_(OffOnButton("back", {.at = {kBackButtonX, GetUnderScreen(kMainScreen) - kBackButtonRise},
-                                       .sheet = "jigsaw_sub_back.spr",
-                                       .clickSound = kSoundCancel,
-                                       .backKey = true})) {
+      backButton_(NamedButton(ButtonNames::OffOn("back"),
+                              {.at = {kBackButtonX, GetUnderScreen(kMainScreen) - kBackButtonRise},
+                               .sheet = "jigsaw_sub_back.spr",
+                               .clickSound = kSoundCancel,
+                               .backKey = true})) {
     table_.LoadData();
     sound.LoadOtherGroup(kSoundsOfMenus);
     systemData->newJigsawMark = false;

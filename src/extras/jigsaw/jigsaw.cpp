@@ -10,14 +10,6 @@ constexpr int kShadowAlpha = 15;
 
 }  // namespace
 
-int JigsawGrid::Nearest(Point2D at) const {
-    int nearest = 0;
-    for (int cell = 1; cell < kJigsawPieces; ++cell) {
-        if (Distance(at, (*this)[cell]) < Distance(at, (*this)[nearest])) nearest = cell;
-    }
-    return nearest;
-}
-
 void JigsawSheet::Draw(int piece, Point2D center, float degrees, int alpha) {
     picture_.Select(piece + 1);
     picture_.Position(center);

@@ -4,26 +4,13 @@
 #include <functional>
 
 #include "src/common.h"
+#include "src/extras/rows_of_five.h"
 #include "src/graphics/animation_shell.h"
 #include "src/state/jigsaw_tables.h"
 
 inline constexpr int kSoundPieceTaken = 602;
 inline constexpr int kSoundPiecePlaced = 603;
 inline constexpr int kSoundPieceSentBack = 605;
-
-// Twenty cells in four rows of five: a board or a tray.
-struct JigsawGrid {
-    static constexpr int kColumns = 5;
-
-    Point2D first;
-    int pitch = 0;
-
-    constexpr Point2D operator[](int cell) const {
-        return first + Point2D{cell % kColumns * pitch, cell / kColumns * pitch};
-    }
-    // The first of equally near cells.
-    int Nearest(Point2D at) const;
-};
 
 // A main-screen sheet with a picture for each piece.
 class JigsawSheet {

@@ -48,10 +48,17 @@ void JigsawBoard::ClearPlacingSpot() {
     hold_ = Hold::None;
 }
 
-void JigsawBoard::ChooseAndTurn(bool mayChoose) {
+void JigsawBoard::DrawWaitingShadow() {
+    if (SelectedOnPlacingSpot() && hold_ != Hold::Dragging) DrawShadow();
+}
+
+void JigsawBoard::Settle() {
     for (oTileJigsawObject& tile : tiles_) {
         if (&tile != selected_ || hold_ != Hold::Turning) tile.Settle();
     }
+}
+
+void JigsawBoard::ChooseAndTurn(bool mayChoose) {
     if (mayChoose && pen.Pressed() && pen.Valid()) Grab();
 
     if (hold_ == Hold::Turning && pen.Valid()) {
@@ -110,29 +117,33 @@ bool JigsawBoard::AlignRotations() {
 
 bool JigsawBoard::SelectedOnPlacingSpot() const { return selected_ && selected_->LiesOn(kPlacingSpot); }
 
-void JigsawBoard::Draw(bool process) {
-    if (SelectedOnPlacingSpot() && hold_ != Hold::Dragging) DrawShadow();
+void JigsawBoard::DrawPiecesAtRest() {
     for (oTileJigsawObject& tile : tiles_) {
         if (tile.OnBoard() && &tile != selected_) tile.Draw();
     }
-    if (selected_) DrawSelected(process);
-    if (selected_) DrawMarks();
+}
 
-    // The placing spot overlaps the board.
+void JigsawBoard::DrawHeldShadow() {
+    if (selected_ && hold_ == Hold::Dragging) DrawShadow();
+}
+
+bool JigsawBoard::MoveHeldPiece() {
+    if (!selected_) return false;
+    const bool dragging = hold_ == Hold::Dragging;
+    if (dragging && pen.Valid()) selected_->FollowPen();
+    if (!pen.Released()) return false;
+    Release();
+    return dragging;
+}
+
+void JigsawBoard::DrawSelected() {
+    if (selected_) selected_->Draw();
+}
+
+void JigsawBoard::DrawPlacingSpot() {
     for (oTileJigsawObject& tile : tiles_) {
         if (tile.LiesOn(kPlacingSpot) && &tile != selected_) tile.Draw();
     }
-}
-
-void JigsawBoard::DrawSelected(bool process) {
-    const bool dragging = hold_ == Hold::Dragging;
-    if (dragging) DrawShadow();
-    if (process && dragging && pen.Valid()) selected_->FollowPen();
-    if (process && pen.Released()) {
-        Release();
-        if (dragging) return;
-    }
-    selected_->Draw();
 }
 
 void JigsawBoard::DrawShadow() {
@@ -140,6 +151,7 @@ void JigsawBoard::DrawShadow() {
 }
 
 void JigsawBoard::DrawMarks() {
+    if (!selected_) return;
     gripSprite_.Select(hold_ == Hold::Turning ? kGripTurning : kGripAtRest);
     gripPhase_ += kGripPhaseStep;
     const int alpha = kGripSwing + ToInt(Sin(gripPhase_) * kGripSwing);

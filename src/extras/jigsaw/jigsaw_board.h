@@ -18,11 +18,27 @@ public:
     // Sends whatever lies on the placing spot back to the tray, and selects nothing.
     void ClearPlacingSpot();
 
-    // Before drawing: lets the pieces settle, and the pen choose and turn one.
+    // The board's steps of the screen's frame, in the order the screen takes them. Whatever is drawn later
+    // lies on top.
+
+    // The shadow of a selected piece that waits on the placing spot.
+    void DrawWaitingShadow();
+    // Every piece but the one being turned takes a step toward its nearest quarter turn.
+    void Settle();
+    // A touch picks a piece up, or takes the selected piece's grip; the pen turns a gripped piece.
     void ChooseAndTurn(bool mayChoose);
-    // With `process`, the selected piece also follows the pen and is dropped.
-    void Draw(bool process);
-    // After drawing: cuts the rotations to whole degrees, and answers whether all are quarter turns.
+    // Every piece on the board but the selected one.
+    void DrawPiecesAtRest();
+    void DrawHeldShadow();
+    // The dragged piece follows the pen. On release it is dropped, and the answer is true.
+    bool MoveHeldPiece();
+    void DrawSelected();
+    // The grip of the selected piece, and where it came from.
+    void DrawMarks();
+    // The placing spot overlaps the board, so what waits there is drawn again on top.
+    void DrawPlacingSpot();
+
+    // After the frame: cuts the rotations to whole degrees, and answers whether all are quarter turns.
     bool AlignRotations();
 
 private:
@@ -33,9 +49,7 @@ private:
     void RePositionTile(oTileJigsawObject& tile);
     bool SelectedOnPlacingSpot() const;
 
-    void DrawSelected(bool process);
     void DrawShadow();
-    void DrawMarks();
 
     FixedVector<oTileJigsawObject, kJigsawPieces> tiles_;
     oTileJigsawObject* selected_ = nullptr;

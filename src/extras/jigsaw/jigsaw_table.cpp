@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr JigsawGrid kBoard = {{204, 162}, 90};
-constexpr JigsawGrid kTray = {{186, 681}, 98};
+constexpr RowsOfFive kBoard = {{204, 162}, {90, 90}};
+constexpr RowsOfFive kTray = {{186, 681}, {98, 98}};
 constexpr Rect kBoardArea = {159, 117, 450, 360};
 constexpr Rect kDropArea = {159, 117, 449, 359};
 constexpr Rect kWholeTable = {0, 0, kFrameWidth, 1136};
@@ -105,7 +105,7 @@ void JigsawTable::Drop(int piece) {
     Point2D& at = pieces_[piece].at;
     if (!InArea(at, kDropArea)) return SendBack(piece);
 
-    at = kBoard[kBoard.Nearest(at)];
+    at = kBoard[kBoard.Nearest(at, kJigsawPieces)];
     sound.PlaySound(kSoundPiecePlaced);
     for (int other = 0; other < kJigsawPieces; ++other) {
         if (other == piece || pieces_[other].at != at) continue;

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr JigsawGrid kSlots = {{144, 99}, 90};
+constexpr RowsOfFive kSlots = {{144, 99}, {90, 90}};
 constexpr Point2D kPlacingSpotAt = {334, 411};
 constexpr Point2D kToCenter = {60, 60};
 constexpr Rect kDragLimits = {89, 69, 575, 425};
@@ -33,7 +33,7 @@ void oTileJigsawObject::Store() const {
     systemData->SetJigsawPiece(piece_, OnBoard() ? slot_ : kJigsawInTray);
 }
 
-int oTileJigsawObject::NearestSlot() const { return kSlots.Nearest(at); }
+int oTileJigsawObject::NearestSlot() const { return kSlots.Nearest(at, kJigsawPieces); }
 
 Point2D oTileJigsawObject::Center() const { return at + kToCenter; }
 

@@ -1,14 +1,14 @@
 #include "src/extras/jigsaw/two_screen_jigsaw.h"
 
 #include "src/core.h"
-#include "src/extras/off_on_button.h"
+#include "src/extras/named_button.h"
 #include "src/widgets/menu_scene.h"
 
 namespace {
 
 constexpr Rect kBackButtonFromBottom = {564, -42, 135, 60};
-constexpr JigsawGrid kTrayPictures = {{107, 61}, 97};
-constexpr JigsawGrid kTrayCells = {{139, 93}, 97};
+constexpr RowsOfFive kTrayPictures = {{107, 61}, {97, 97}};
+constexpr RowsOfFive kTrayCells = {{139, 93}, {97, 97}};
 
 // A piece leaves the tray's screen at the top, and rises into the board's from below.
 constexpr int kFlightX = 334;
@@ -36,7 +36,8 @@ bool JustCompleted() {
 
 // In the middle of the screen's lower edge.
 oButtonObject ModeButton(Screen screen, std::string_view sheet, std::string_view name) {
-    oButtonObject button = OffOnButton(name, {.sheet = sheet, .clickSound = kSoundClick, .screen = screen});
+    oButtonObject button =
+        NamedButton(ButtonNames::OffOn(name), {.sheet = sheet, .clickSound = kSoundClick, .screen = screen});
     button.SetPosition({0, GetUnderScreen(kMainScreen) - button.Area().h});
     button.CenterX(kCenterX);
     return button;
@@ -105,7 +106,7 @@ void qJigsawObject::DoSelect() {
 }
 
 std::optional<int> qJigsawObject::GetSelectedPiece() {
-    constexpr Rect kCell = {0, 0, kTrayCells.pitch, kTrayCells.pitch};
+    constexpr Rect kCell = {0, 0, kTrayCells.pitch.x, kTrayCells.pitch.y};
     for (int cell = 0; cell < kJigsawPieces; ++cell) {
         if (pen.InArea(kCell + kTrayCells[cell]) && board_.Tile(trayPlace[cell]).InTray()) return cell;
     }
@@ -161,15 +162,21 @@ void qJigsawObject::DoPlace() {
     }
 }
 
+// The whole frame of the screen, in drawing order. With `process` it also takes the pen.
 void qJigsawObject::DrawAll(bool process) {
     DrawSub(process);
-    if (mode_ == Step::Place) DrawPlacePiece(process);
-    board_.Draw(process);
-
-    const std::string_view backPicture = backButton_.Pressing() ? "back_on" : "back_off";
-    mainBackSprite_.Select(backPicture);
-    subBackSprite_.Select(backPicture);
-    backButton_.Process();
+    board_.DrawWaitingShadow();
+    if (mode_ == Step::Place) {
+        DrawPlaceButtons(process);
+        if (process) TakePlaceTouch();
+    }
+    board_.DrawPiecesAtRest();
+    board_.DrawHeldShadow();
+    const bool dropped = process && board_.MoveHeldPiece();
+    if (!dropped) board_.DrawSelected();
+    board_.DrawMarks();
+    board_.DrawPlacingSpot();
+    DrawBackButton();
 }
 
 void qJigsawObject::DrawSub(bool process) {
@@ -189,8 +196,19 @@ void qJigsawObject::DrawTrayPiece(const oTileJigsawObject& tile, Point2D at) {
     traySprite_.PlayRotate();
 }
 
-void qJigsawObject::DrawPlacePiece(bool process) {
+void qJigsawObject::DrawPlaceButtons(bool process) {
     mainBackSprite_.Play();
     selectButton_.Process(process);
-    if (process) board_.ChooseAndTurn(!selectButton_.Pressed());
+}
+
+void qJigsawObject::TakePlaceTouch() {
+    board_.Settle();
+    board_.ChooseAndTurn(!selectButton_.Pressed());
+}
+
+void qJigsawObject::DrawBackButton() {
+    const std::string_view backPicture = backButton_.Pressing() ? "back_on" : "back_off";
+    mainBackSprite_.Select(backPicture);
+    subBackSprite_.Select(backPicture);
+    backButton_.Process();
 }

@@ -27,10 +27,14 @@ private:
     void FlyOutOfTray(int cell);
     void Leave();
 
+    // One frame's drawing, and with `process` its input.
     void DrawAll(bool process);
     void DrawSub(bool process);
     void DrawTrayPiece(const oTileJigsawObject& tile, Point2D at);
-    void DrawPlacePiece(bool process);
+    void DrawPlaceButtons(bool process);
+    // The pieces settle, and the pen chooses and turns one, unless it is on the select button.
+    void TakePlaceTouch();
+    void DrawBackButton();
 
     Step mode_ = Step::Select;
     JigsawBoard board_;

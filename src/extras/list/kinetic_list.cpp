@@ -1,7 +1,7 @@
 #include "src/extras/list/kinetic_list.h"
 
 #include "src/core.h"
-#include "src/extras/off_on_button.h"
+#include "src/extras/named_button.h"
 
 namespace {
 
@@ -25,10 +25,10 @@ constexpr float kFastestTap = 0.5f;  // a touch that moves the list faster is a 
 }  // namespace
 
 oButtonObject ListButton(int x, std::string_view name, int clickSound, bool backKey) {
-    return OffOnButton(name, {.at = {x, BackButtonPlace().y},
-                              .sheet = "jiten_btn.spr",
-                              .clickSound = clickSound,
-                              .backKey = backKey});
+    return NamedButton(ButtonNames::OffOn(name), {.at = {x, BackButtonPlace().y},
+                                                  .sheet = "jiten_btn.spr",
+                                                  .clickSound = clickSound,
+                                                  .backKey = backKey});
 }
 
 KineticList::KineticList(const Look& look, std::function<void()> drawAll)

@@ -16,14 +16,20 @@ void IntroduceOnce(int event, int seenFlag) {
     RunScreen<EventScreenObject>();
 }
 
-// A side story that reaches its goal asks for its closing event.
-bool PlayClosingEvent() {
-    if (systemData->GameMode != Mode::Event) return false;
-    DoEvent();
-    return true;
-}
-
 void ReturnToBag() { systemData->GameMode = Mode::MainMenu; }
+
+// The introduction the first time, then the screen. A story that reaches its goal asks for its closing
+// event, which `afterClosing` follows. Then back to the bag.
+template <class SideStory>
+void PlaySideStory(int introduction, int seenFlag, void (*afterClosing)() = nullptr) {
+    IntroduceOnce(introduction, seenFlag);
+    RunScreen<SideStory>();
+    if (systemData->GameMode == Mode::Event) {
+        DoEvent();
+        if (afterClosing) afterClosing();
+    }
+    ReturnToBag();
+}
 
 }  // namespace
 
@@ -32,35 +38,18 @@ void DoInfoMode() {
     ReturnToBag();
 }
 
-void DoJigsaw() {
-    IntroduceOnce(kEventJigsawIntro, kFlagJigsawIntroSeen);
-    RunScreen<qJigsawObject>();
-    PlayClosingEvent();
-    ReturnToBag();
-}
+void DoJigsaw() { PlaySideStory<qJigsawObject>(kEventJigsawIntro, kFlagJigsawIntroSeen); }
 
-void DoJigsawNew() {
-    IntroduceOnce(kEventJigsawIntro, kFlagJigsawIntroSeen);
-    RunScreen<JigsawObject>();
-    PlayClosingEvent();
-    ReturnToBag();
-}
+void DoJigsawNew() { PlaySideStory<JigsawObject>(kEventJigsawIntro, kFlagJigsawIntroSeen); }
 
-void DoHotelRoom() {
-    IntroduceOnce(kEventHotelIntro, kFlagHotelIntroSeen);
-    RunScreen<HotelRoomObject>();
-    PlayClosingEvent();
-    ReturnToBag();
-}
+void DoHotelRoom() { PlaySideStory<HotelRoomObject>(kEventHotelIntro, kFlagHotelIntroSeen); }
 
+// The dog that has been built is named next.
 void DoRobotDog() {
-    IntroduceOnce(kEventDogIntro, kFlagDogIntroSeen);
-    RunScreen<RobotDogObject>();
-    if (PlayClosingEvent()) {
+    PlaySideStory<RobotDogObject>(kEventDogIntro, kFlagDogIntroSeen, [] {
         systemData->GameMode = Mode::DogName;
         DoDogName();
-    }
-    ReturnToBag();
+    });
 }
 
 // The name entry takes its form from the mode.

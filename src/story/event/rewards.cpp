@@ -48,6 +48,13 @@ oButtonObject RoomButton(Point2D at, std::string_view sheet) {
         .at = at, .sheet = sheet, .animation = "off", .pressed = "on", .clickSound = kSoundClick});
 }
 
+// A new piece of a collection, shown in its picture once the sheet has come in.
+void ShowNewPiece(RewardWindow& window, int offsetY, std::string_view path, AnimationShellObject& picture) {
+    video.VSyncProcess();
+    window.Open(offsetY);
+    ShowWithPicture(window, offsetY, path, picture);
+}
+
 // True for Dovric's.
 bool AskWhoseRoom(RewardWindow& window, int offsetY, int furniture, AnimationShellObject& picture) {
     oButtonObject dovricButton = RoomButton(kDovricButtonAt, "dovric_button.spr");
@@ -80,9 +87,7 @@ void GiveDogPart(RewardWindow& window, int offsetY, int part) {
     systemData->newDogMark = true;
 
     AnimationShellObject picture(Format("dogi_%i.spr", part));
-    video.VSyncProcess();
-    window.Open(offsetY);
-    ShowWithPicture(window, offsetY, "/stext/sys_301.txt", picture);
+    ShowNewPiece(window, offsetY, "/stext/sys_301.txt", picture);
 }
 
 void GiveJigsawPiece(RewardWindow& window, int offsetY, int piece) {
@@ -92,10 +97,8 @@ void GiveJigsawPiece(RewardWindow& window, int offsetY, int piece) {
     systemData->newJigsawMark = true;
 
     AnimationShellObject picture("jicon.spr");
-    video.VSyncProcess();
-    window.Open(offsetY);
     picture.Select(1 + Random(kJigsawPictures));
-    ShowWithPicture(window, offsetY, "/stext/sys_302.txt", picture);
+    ShowNewPiece(window, offsetY, "/stext/sys_302.txt", picture);
 }
 
 void GiveFurniture(RewardWindow& window, int offsetY, int furniture) {

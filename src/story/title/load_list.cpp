@@ -21,10 +21,8 @@ const Look& LookOf(LoadList::Purpose purpose) {
 }  // namespace
 
 LoadList::LoadList(Purpose purpose, std::function<void()> drawMore)
-    : purpose_(purpose),
-      drawMore_(std::move(drawMore)),
-      heading_(LookOf(purpose).heading, LookOf(purpose).headingAt) {
-    heading_.CenterX();
+    : purpose_(purpose), page_(LookOf(purpose).heading, LookOf(purpose).headingAt, std::move(drawMore)) {
+    page_.CenterHeading();
 }
 
 bool LoadList::Do() {
@@ -51,7 +49,7 @@ void LoadList::Open() {
     axDrawSaveScreenText();
 
     RunFrame([this] {
-        DrawSaveScreen();
+        page_.Draw();
         bgManager.ClearMain2();
         bgManager.ClearMain3();
         bgManager.LoadBGXCache(LookOf(purpose_).background);
@@ -60,24 +58,16 @@ void LoadList::Open() {
     draw.FadeInOnlyMain();
 }
 
-void LoadList::DrawSaveScreen() {
-    slotList_.DrawAll();
-    heading_.Play();
-    drawMore_();
-}
-
 std::optional<int> LoadList::Choose() {
-    for (;;) {
-        RunFrame([this] { DrawSaveScreen(); });
-        if (slotList_.backButton.Clicked()) return std::nullopt;
-
-        const std::optional<int> slot = slotList_.ProcessSlots();
-        if (!slot || !systemData->saveIndex.used[*slot]) continue;
-        if (Load(*slot)) return slot;
+    RunFrame([this] { page_.Draw(); });
+    return page_.Choose([this](int slot) {
+        if (!systemData->saveIndex.used[slot]) return false;
+        if (Load(slot)) return true;
 
         // Whatever a failed load has left behind must not become part of the next game.
         systemData->Init();
-    }
+        return false;
+    });
 }
 
 bool LoadList::Load(int slot) {
@@ -122,12 +112,12 @@ LoadList::Next LoadList::ReportFailure() {
 void LoadList::ShowLoading(int slot) {
     sound.PlaySound(kSoundLoad);
     RunFrame([&] {
-        DrawSaveScreen();
+        page_.Draw();
         bgManager.LoadBGXCacheAdd(Format("fileloading_bg%i.bgx", slot + 1), kBG2);
     });
     video.WaitVSync(kLoadingFrames);
 
     bgManager.ClearMain2();
-    RunFrame([this] { DrawSaveScreen(); });
+    RunFrame([this] { page_.Draw(); });
     draw.FadeOutOnly();
 }

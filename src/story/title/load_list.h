@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "src/widgets/dialog.h"
-#include "src/widgets/save_screen.h"
+#include "src/widgets/save_slot_page.h"
 
 // The start menu's list of saved games, from which the player loads one.
 class LoadList {
@@ -22,7 +22,6 @@ private:
     enum class Next { Done, LoadPlayerSlot, BackToList };
 
     void Open();
-    void DrawSaveScreen();
     std::optional<int> Choose();
     bool Load(int slot);
     Next OfferCopy(int slot);
@@ -31,9 +30,7 @@ private:
     void ShowLoading(int slot);
 
     Purpose purpose_;
-    std::function<void()> drawMore_;
-    SaveScreenObject slotList_;
-    AnimationShellObject heading_;
+    SaveSlotPage page_;
     oDialogObject largeBox_{DialogSize::Large};
     oDialogObject mediumBox_{DialogSize::Medium};
     oDialogObject smallBox_{DialogSize::Small};
