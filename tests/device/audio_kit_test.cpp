@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <thread>
+#include <vector>
 
 #include "device/asset_manager.h"
 #include "device/audio_output.h"
@@ -37,8 +38,16 @@ protected:
         const VoicePoolSettings pool = {.voices = kVoices, .channels = 2, .sampleRate = 48000};
         criAtomEx_Initialize_ANDROID(&settings);
         criFs_EnableAssetsAccess_ANDROID(nullptr, nullptr);
-        criAtomExVoicePool_AllocateHcaVoicePool(&pool);
+        // The kit lives as long as the process, and each pool adds to its voices.
+        [[maybe_unused]] static const bool pooled = (criAtomExVoicePool_AllocateHcaVoicePool(&pool), true);
         audio_output::SetAttached(true);
+    }
+
+    // Leaves the kit silent and quiet for the next test in this process.
+    ~AudioKitTest() override {
+        for (AudioPlayer* player : players_) criAtomExPlayer_Stop(player);
+        audio_output::SetCueListener({});
+        criAtomEx_StartSound_ANDROID();
     }
 
     static TestBank Bank(bool streamed = false) {
@@ -56,7 +65,7 @@ protected:
     PlaybackId Play(const char* name, float volume = 1) {
         CueInfo cue;
         if (!criAtomExAcb_GetCueInfoByName(bank_, name, &cue)) return kNoPlayback;
-        player_ = criAtomExPlayer_Create();
+        player_ = players_.emplace_back(criAtomExPlayer_Create());
         criAtomExPlayer_SetCueId(player_, bank_, cue.id);
         criAtomExPlayer_SetVolume(player_, volume);
         return criAtomExPlayer_Start(player_);
@@ -81,6 +90,7 @@ protected:
     TemporaryDirectory package_;
     AudioBank* bank_ = nullptr;
     AudioPlayer* player_ = nullptr;
+    std::vector<AudioPlayer*> players_;
 };
 
 TEST_F(AudioKitTest, LoopsWithoutAGapFromMemoryAndFromAStream) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "src/core.h"
+#include "src/extras/charm/charm_tag.h"
+#include "src/extras/charm/tag_key.h"
 #include "src/flow/main_loop.h"
 #include "src/state/param.h"
 #include "tests/fixtures/full_disk.h"
@@ -251,6 +253,38 @@ TEST_F(Charms, TheHistorySurvivesAnEmptyAndAnOverlongCharmList) {
         EXPECT_FALSE(game.Shows("One too many"));
         Leave();
     }
+}
+
+// Tags that have been handed out must go on working. These keys were worked out by hand from the seed
+// masks and the table of bit places, not by the code that builds or reads the tags.
+TEST(CharmTag, TheKeyOfEachSeedIsFixed) {
+    const struct {
+        std::array<uint8_t, 3> seed;
+        uint8_t key;
+    } cases[] = {
+        {{0x5D, 0xA3, 0x6E}, 0x00}, {{0x5A, 0xA3, 0x6E}, 0x88}, {{0x00, 0x00, 0x00}, 0xEC},
+        {{0xFF, 0xFF, 0xFF}, 0xC8}, {{0x12, 0x34, 0x56}, 0x3C}, {{0xA2, 0x5C, 0x91}, 0xFE},
+        {{0xC7, 0x0E, 0x39}, 0xE5}, {{0x3C, 0x91, 0xE7}, 0x35}, {{0x80, 0x40, 0x20}, 0xCA},
+        {{0x69, 0x0F, 0xD4}, 0xBE}, {{0x24, 0xB6, 0x7A}, 0xE0}, {{0xE1, 0x58, 0x03}, 0x21},
+    };
+    for (const auto& test : cases) EXPECT_EQ(CharmTagKey(test.seed), test.key) << &test - cases;
+}
+
+TEST_F(Charms, ATagReadsAsTheCharmOfItsItem) {
+    // Item 1005, which the sample gives the charm of the bell, behind the seeds 12 34 56 and C7 0E 39.
+    const TagData phone = {0x02, 0x65, 0x6E, 0x12, 0x34, 0x56, 0x3C, 0x3C, 0x3F, 0x29};
+    const TagData accessory = {0x03, 0x19, 0xD1, 0x01, 0x15, 0x54, 0x02, 0x65,
+                               0x6E, 0xC7, 0x0E, 0x39, 0xE5, 0xE5, 0xE8, 0xD2};
+    EXPECT_EQ(CharmOnTag(phone, TagMethod::Phone), kBell);
+    EXPECT_EQ(CharmOnTag(accessory, TagMethod::Accessory), kBell);
+    EXPECT_EQ(CharmOnTag(phone, TagMethod::Accessory), 0);
+
+    TagData next = phone;
+    next[9] += 1;  // item 1006
+    EXPECT_EQ(CharmOnTag(next, TagMethod::Phone), kBell + 1);
+    TagData unknown = phone;
+    unknown[6] += 1;  // item 0x010003ED, which the sample lacks
+    EXPECT_EQ(CharmOnTag(unknown, TagMethod::Phone), 0);
 }
 
 }  // namespace

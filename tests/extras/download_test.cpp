@@ -191,4 +191,16 @@ TEST_F(Repair, DeletingAsksFirstAndOwnsUpToAFailure) {
     ExpectDeleted(false);
 }
 
+TEST_F(Repair, AFailureIsOwnedUpToEvenWithoutItsText) {
+    game.RemoveFile("/stext/delete_failed.txt");
+    const std::string pack = Pack();
+    Open();
+    Choose(kDelete);
+    activity.Answer("DL_GetFileName", pack + "/unreachable");
+    AnswerBox(game, "Delete the game’s data?", Yes);
+    AnswerBox(game, "The data could not be deleted.", Ok);
+    activity.Answer("DL_GetFileName", pack);
+    ExpectDeleted(false);
+}
+
 }  // namespace

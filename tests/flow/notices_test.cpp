@@ -63,6 +63,7 @@ TEST_F(Notices, ANewGameThatCannotBeSavedIsNotSavedOverAnotherLater) {
         game.Finish();
     }
     EXPECT_TRUE(saved);
+    EXPECT_EQ(systemData->saveIndex.cSlot, kNoSlot);
     systemData->secretAutoSavePending = true;
     game.Run(DoAutoSaveDialogForSecretMode);
     EXPECT_EQ(systemData->saveIndex.playerNames[1], "First");

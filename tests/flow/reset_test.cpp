@@ -94,7 +94,7 @@ struct LaterStart : testing::Test {
 
 TEST_F(LaterStart, AGameResumesWhateverItsModeAndEarnsTheOpeningsCarotsOnce) {
     game.MayLack("/storytext/map0.txt");
-    for (const Mode saved : {Mode::Room, Mode::MainMenu, Mode::Reset, Mode::SecretMenu}) {
+    for (const Mode saved : {Mode::Room, Mode::MainMenu, Mode::Reset, Mode::Title, Mode::SecretMenu}) {
         systemData->GameMode = saved;
         SaveAndContinue();
         game.Finish();

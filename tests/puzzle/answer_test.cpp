@@ -114,4 +114,17 @@ TEST_F(TypedAnswers, BoxesAndPlacesOutsideTheTablesChangeNothing) {
     EXPECT_TRUE(Judge(game));
 }
 
+TEST_F(TypedAnswers, ABoxHoldsSixteenCharactersAtMost) {
+    StartPuzzle(game, 40, R"(CreateQuestion "Draw Input2"
+        SetInputType 0 1
+        SetAnswerBox 0 -5 0 20
+        SetAnswer 0 "1")");
+    game.Frames(20);
+    const std::vector<Rect> frames = game.Sprites("/ani/nazo_input_frame.png");
+    EXPECT_TRUE(std::ranges::any_of(frames, [](const Rect& frame) { return frame.w == 80 + 32 * 16; }));
+    Enter({384, 260}, "12345678901234567890");
+    game.Screenshot("answer_sixteen");
+    EXPECT_EQ(game.Text(), "1234567890123456");
+}
+
 }  // namespace

@@ -222,4 +222,30 @@ TEST_F(AroundAPuzzle, ANewGamesFirstPuzzleIsRetriedUnasked) {
     EXPECT_EQ(systemData->carotTotal, 40);
 }
 
+// The letter stands where the language's number would begin, and the two digits start one place to the
+// right of that number's first digit.
+TEST_F(AroundAPuzzle, AWeeklyNumberFollowsItsLetter) {
+    const struct {
+        Language language;
+        std::vector<int> columns;  // of the letter and the two digits
+    } cases[] = {
+        {kJapanese, {351, 441, 516}},
+        {kEnglishUS, {339, 449, 524}},
+        {kEnglish, {339, 414, 489}},
+    };
+    systemData->weeklyPuzzleNumber = 7;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.language);
+        OS_SetLanguage(test.language);
+        Start(Mode::WifiPuzzle);
+        WaitFor("/bg/carot_bg_wifi");
+        game.Screenshot(Format("intro_weekly_%i", test.language));
+        std::vector<int> columns;
+        for (const Rect& sprite : game.Sprites("/ani/qintro_numbers.png")) columns.push_back(sprite.x);
+        std::ranges::sort(columns);
+        EXPECT_EQ(columns, test.columns);
+        Solve();
+    }
+}
+
 }  // namespace

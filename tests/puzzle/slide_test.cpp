@@ -40,6 +40,20 @@ TEST(SlideBoard, WhatStopsABlock) {
     }
 }
 
+// A gate lets its shape through one block at a time, and the block in it stays within reach.
+TEST(SlideBoard, ABlockInAGateHoldsItForItself) {
+    SlideBoard board;
+    board.SetGridSize(5, 1);
+    Add(board, {1, 0}, Kind::Horizontal, 1);
+    Add(board, {2, 0}, Kind::Gate, 1);
+    Add(board, {3, 0}, Kind::Horizontal, 1);
+    oSlidePieceObject& first = board.Pieces()[0];
+    oSlidePieceObject& second = board.Pieces()[2];
+    ASSERT_TRUE(board.Step(first, kRight));
+    EXPECT_FALSE(board.Step(second, {-1, 0}));
+    EXPECT_EQ(board.PieceAt({2, 0}), &first);
+}
+
 TEST(SlideBoard, SolutionCellsAndTypedTargetsMustAllHold) {
     const struct {
         Point2D solution;

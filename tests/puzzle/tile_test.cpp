@@ -135,4 +135,16 @@ TEST_F(TilePuzzle, TurnsAreNotKeptAndRetryCanBeDisabled) {
     EXPECT_TRUE(Judge(game));
 }
 
+TEST_F(TilePuzzle, AHiddenTileIsNeverPickedUp) {
+    StartPuzzle(game, 80, R"(CreateQuestion Tile
+        AddPoint 344 66
+        AddTile -1 15 q80_floats.spr 1
+        AddTile 104 386 q80_floats.spr 2)");
+    EXPECT_THAT(Floats(), testing::SizeIs(1));
+    game.TakeSounds();
+    game.Drag({70, 40}, {384, 82});
+    EXPECT_THAT(game.TakeSounds(), testing::Not(testing::Contains("SE_175")));
+    EXPECT_THAT(Floats(), testing::SizeIs(1));
+}
+
 }  // namespace

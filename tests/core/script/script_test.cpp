@@ -180,6 +180,7 @@ TEST_F(ScriptTest, RandomStreamsAreRunToAnEnd) {
     const int loop = FindScriptCommand("Loop")->opcode;
     const int whileLoop = FindScriptCommand("WHILE")->opcode;
     isQuestionCheck = true;
+    int stoppedAtAnEnd = 0;
     for (int round = 0; round < 2000; ++round) {
         TokenStream stream;
         for (int token = 0; token < 40; ++token) {
@@ -188,7 +189,9 @@ TEST_F(ScriptTest, RandomStreamsAreRunToAnEnd) {
                 case 0: stream.Int(static_cast<int>(random())); break;
                 case 1: stream.Int(static_cast<int>(random() % 600) - 100); break;
                 case 2: stream.String(std::string(random() % 40, 'x')); break;
-                case 3: stream.Raw(8 + random() % 4, 2); break;
+                case 3:  // Not, And, Or, Break or End
+                    stream.Bare(static_cast<Token>(static_cast<int>(Token::Not) + random() % 5));
+                    break;
                 default: stream.Opcode(opcode == loop || opcode == whileLoop ? 0 : opcode);
             }
         }
@@ -197,8 +200,11 @@ TEST_F(ScriptTest, RandomStreamsAreRunToAnEnd) {
         ScriptRun run(stream.bytes, nobody);
         run.jumpOffset = -1;
         run.Run();
-        ASSERT_TRUE(run.Ended() || run.LastWasCommand(kOpcodeExitScript)) << round;
+        const bool atAnEnd = run.lastTokenType == Token::End;
+        ASSERT_TRUE(run.Ended() || run.LastWasCommand(kOpcodeExitScript) || atAnEnd) << round;
+        stoppedAtAnEnd += atAnEnd;
     }
+    EXPECT_GT(stoppedAtAnEnd, 0);
 }
 
 }  // namespace
