@@ -70,18 +70,16 @@ std::optional<std::span<uint8_t>> SystemObject::LoadFileToMem(std::string_view p
 }
 
 bool SystemObject::LoadText(std::string_view path, std::span<char> text) const {
-    const Path name(path);  // the path may lie in `text`
+    const Path name(path);  // the path may lie in `text` or in FileBuffer
+    std::ranges::fill(FileBuffer, 0);
     std::ranges::fill(text, '\0');
 
-    FSFile file;
-    if (!FS_OpenFile(&file, name)) {
-        LogMissing(name);
+    const auto loaded = LoadFileToMem(name, FileBuffer);
+    if (!loaded) {
         CopyText(text, "missing");
         return false;
     }
-    // One byte more than fits, which tells whether the cut falls inside a character.
-    const auto bytes = FileBuffer.first(std::min(text.size(), FileBuffer.size()));
-    CopyText(text, ByteReader(bytes).Text(ReadAndClose(file, name, bytes)));
+    CopyText(text, ByteReader(*loaded).Text(loaded->size()));
     return true;
 }
 
@@ -94,6 +92,10 @@ size_t SystemObject::ReadAndClose(FSFile& file, std::string_view path, std::span
     if (loadLogOn_) OS_Printf("### LoadFile [%7d] : %s\n", length, Path(path).c_str());
     return wanted.size();
 }
+
+std::unique_ptr<uint8_t[]> SystemObject::Malloc(size_t size) { return std::make_unique<uint8_t[]>(size); }
+
+void SystemObject::Free(std::unique_ptr<uint8_t[]> bytes) { bytes.reset(); }
 
 bool SystemObject::ReadSRAM(int offset, std::span<uint8_t> buffer) {
     CARD_LockBackup(lockId_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -35,6 +36,10 @@ public:
 
     // A text that is too long is cut. A missing one reads "missing" and answers false.
     bool LoadText(std::string_view path, std::span<char> text) const;
+
+    // Zero-filled bytes, and their release; releasing none does nothing.
+    static std::unique_ptr<uint8_t[]> Malloc(size_t size);
+    static void Free(std::unique_ptr<uint8_t[]> bytes);
 
     bool ReadSRAM(int offset, std::span<uint8_t> buffer);
 

@@ -39,7 +39,7 @@ void CloseList(bool saved) {
 
 bool DoSaveOnly() {
     bgManager.LoadSubBGXCache("name_sub4.bgx");
-    SaveSlotChoice choice({.blankMissingQuestion = true});
+    SaveSlotChoice choice({.blankMissingQuestion = true, .listAfterSave = false});
     systemData->saveSlot = -1;
     OpenList(choice);
 

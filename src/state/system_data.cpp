@@ -28,6 +28,7 @@ constexpr int kLastMissablePuzzle = 223;
 constexpr int kInfoFlags = 20;
 constexpr int kCharms = 256;
 constexpr int kMaxMemoPages = std::numeric_limits<uint8_t>::max();
+constexpr int kMemoNewMarks = 64;  // later pages unlock without a mark of their own
 
 // Where in questionState a puzzle's status lies.
 std::optional<int> StatusIndex(int id) {
@@ -83,6 +84,7 @@ void SystemDataObject::ResetSavedGame() {
     hintCoins = kStartingHintCoins;
     dogName = OS_GetLanguage() == kJapanese ? "サイボ" : "Dog";
     jigsawPiecePos.fill(kJigsawInTray);
+    jigsawRot.fill(kJigsawRotNotGiven);
     newJigsawX.fill(kNewJigsawNotGiven);
     newJigsawY.fill(kNewJigsawNotGiven);
     SetMemoFlag(1);
@@ -226,12 +228,18 @@ void SystemDataObject::ResetFoundK7IDPrivilege(int group) {
 // The journal.
 
 void SystemDataObject::SetMemoFlag(int page) {
-    while (memoPages < std::min(page, kMaxMemoPages)) SetMemoNew(++memoPages, true);
+    if (page <= memoPages) return;
+    for (int unlocked = memoPages + 1; unlocked <= page && unlocked < kMemoNewMarks; ++unlocked) {
+        memoNew.Set(unlocked);
+    }
+    newMemoMark = 1;
+    memoPages = static_cast<uint8_t>(std::min(page, kMaxMemoPages));
 }
 
 void SystemDataObject::SetMemoNew(int page, bool on) {
+    if (!InRange(page, 0, kMemoNewMarks - 1)) return;
     memoNew.Set(page, on);
-    newMemoMark = true;
+    newMemoMark = 1;
 }
 
 // Play time.

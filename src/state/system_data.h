@@ -19,11 +19,13 @@ enum class Solver { Dovric, Tamo };
 inline constexpr int kJigsawPieces = 20;
 inline constexpr int kJigsawInTray = -1;
 inline constexpr int kNewJigsawNotGiven = -1000;
-inline constexpr int kMaxPlayTime = 359999;  // seconds: 99:59:59
+inline constexpr uint8_t kJigsawRotNotGiven = 255;  // a new game's rotations, which read as no turn
+inline constexpr int kMaxPlayTime = 359999;         // seconds: 99:59:59
 
 using HotelItems = std::array<uint8_t, 32>;
 
-// What a save slot holds. A loaded value may be anything that its type allows.
+// What a save slot holds. A loaded value may be anything that its type allows. The flags are bytes, as a save
+// holds them, so that whatever value a slot gave them goes back into it.
 struct SavedGame {
     // Where the player is.
     Mode GameMode = Mode::Reset;
@@ -33,14 +35,14 @@ struct SavedGame {
     int32_t currentEvent = 0;  // written through SetCurrentEvent
     EventMode eventMode = EventMode::Story;
     int32_t araSujiEvent = 0;  // the synopsis; -1 for none
-    bool playFollowUpEvent = false;
+    uint8_t playFollowUpEvent = 0;
     uint8_t dsicByte = 0;
 
     // The puzzle in play.
     int16_t currentQuestion = 0;  // written through SetCurrentQuestion; only its low byte is saved
-    bool questionCorrect = false;
-    bool questionRetry = false;
-    bool questionPassed = false;  // left for later
+    uint8_t questionCorrect = 0;
+    uint8_t questionRetry = 0;
+    uint8_t questionPassed = 0;  // left for later
     uint8_t retryCount = 0;
     uint8_t questionEndBG = 0;
 
@@ -67,11 +69,11 @@ struct SavedGame {
     uint8_t memoPages = 0;  // journal entries
     BitSet<64> memoNew;
     BitSet<16> infoModeNew;
-    bool newMemoMark = false;
-    bool newDogMark = false;
-    bool newHotelMark = false;
-    bool newJigsawMark = false;
-    bool newInfoMark = false;
+    uint8_t newMemoMark = 0;
+    uint8_t newDogMark = 0;
+    uint8_t newHotelMark = 0;
+    uint8_t newJigsawMark = 0;
+    uint8_t newInfoMark = 0;
     std::array<uint8_t, 32448> memoCanvas{};  // two pixels to a byte
     uint8_t movieRotate = 0;
 

@@ -23,15 +23,17 @@ SaveScreenObject::SaveScreenObject()
     : backButton(BackButton({kUndrawnBackButtonX, BackButtonPlace().y}, {1, 1})),
       slotMark_("save_icon.spr", {}, kSlotMarkAnimation) {
     for (int slot = 0; slot < kPlayerSlots; ++slot) {
+        autoIcons_[slot] = AnimationShellObject("save_icon.spr");
         slotButtons_[slot].SetupNoGfx(kTouchArea + Slots().Shift(slot));
     }
 }
 
 void SaveScreenObject::DrawAll() {
-    figures_.Draw(Slots());
-    if (const int slot = systemData->saveSlot; IsIndex(slot, slotButtons_)) {
-        slotMark_.PlayAt(kSlotMarkPlace + Slots().Shift(slot));
-    }
+    const SlotList slots = Slots();
+    figures_.Draw(slots, [&](int slot) {
+        SlotFigures::PlayAutoIcon(slots, slot, autoIcons_[slot]);
+        if (slot == systemData->saveSlot) slotMark_.PlayAt(kSlotMarkPlace + slots.Shift(slot));
+    });
     axDrawSaveScreen();
 
     backButton.SetAlwaysDraw(showBack);

@@ -22,7 +22,8 @@ public:
 
 private:
     SlotFigures figures_;
-    AnimationShellObject slotMark_;
+    AnimationShellObject slotMark_;  // beside the slot of the game in play
+    std::array<AnimationShellObject, kPlayerSlots> autoIcons_;
     std::array<oButtonObject, kPlayerSlots> slotButtons_;
 };
 

@@ -42,20 +42,20 @@ void SaveSlotChoice::ShowSaving(const std::function<void()>& save) {
     sound.FadeToVolumeBGM(0, kMusicFadeFrames);
     sound.PlaySound(kSoundSave);
     bgManager.LoadBGXCacheAdd("filesaving_bg.bgx", kBG2);
-    Redraw();
+    Redraw(true);
     video.WaitVSync(kPauseFrames);
 
     save();
 
     bgManager.ClearMain2();
-    Redraw();
+    Redraw(options_.listAfterSave);
     video.WaitVSync(kPauseFrames);
 }
 
-void SaveSlotChoice::Redraw() {
+void SaveSlotChoice::Redraw(bool withList) {
     if (!options_.redrawWhileSaving) return;
-    RunFrame([this] {
-        Draw();
+    RunFrame([&] {
+        if (withList) Draw();
         axDrawSaveScreenText();
     });
 }

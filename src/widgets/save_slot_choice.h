@@ -14,6 +14,7 @@ public:
         std::function<void()> drawMore;     // the owner's share of each frame
         bool blankMissingQuestion = false;  // rather than "missing"
         bool redrawWhileSaving = true;
+        bool listAfterSave = true;  // else the pause after the save shows only the slots' texts
     };
 
     explicit SaveSlotChoice(Options options);
@@ -32,7 +33,7 @@ public:
 
 private:
     bool MayOverwrite(int slot);
-    void Redraw();
+    void Redraw(bool withList);
 
     Options options_;
     SaveSlotPage page_;

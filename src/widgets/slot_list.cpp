@@ -75,22 +75,25 @@ void SlotList::WriteTexts() const {
     }
 }
 
-void SlotFigures::Draw(const SlotList& list) {
+void SlotFigures::PlayAutoIcon(const SlotList& list, int slot, AnimationShellObject& icon) {
+    if (list.index.used[slot] && list.index.used[AutoSaveSlot(slot)])
+        icon.PlayAt(kAutoIconPlace + list.Shift(slot));
+}
+
+void SlotFigures::DrawClearMark(const SlotList& list, int slot) {
+    if (!list.index.clearedMarks[slot]) return;
+    numbers_.Select("clear");
+    numbers_.PlayAt(CurrentLayout().clearMark + list.Shift(slot));
+}
+
+void SlotFigures::DrawFigures(const SlotList& list, int slot) {
     const SaveHeader& index = list.index;
     const Layout& layout = CurrentLayout();
-    for (int slot = 0; slot < kPlayerSlots; ++slot) {
-        const Point2D shift = list.Shift(slot);
-        if (index.clearedMarks[slot]) {
-            numbers_.Select("clear");
-            numbers_.PlayAt(layout.clearMark + shift);
-        }
-        if (index.used[slot] && index.used[AutoSaveSlot(slot)]) autoIcon_.PlayAt(kAutoIconPlace + shift);
-
-        drawMiniNum(layout.hours + shift, index.playHours[slot], kTimeDigits, true);
-        drawMiniNum(layout.minutes + shift, index.playMinutes[slot], kTimeDigits, true);
-        drawMiniNum(kSolvedPlace + shift, index.solvedPuzzles[slot], kCountDigits, false);
-        drawMiniNum(kFoundPlace + shift, index.foundPuzzles[slot], kCountDigits, false);
-    }
+    const Point2D shift = list.Shift(slot);
+    drawMiniNum(layout.hours + shift, index.playHours[slot], kTimeDigits, true);
+    drawMiniNum(layout.minutes + shift, index.playMinutes[slot], kTimeDigits, true);
+    drawMiniNum(kSolvedPlace + shift, index.solvedPuzzles[slot], kCountDigits, false);
+    drawMiniNum(kFoundPlace + shift, index.foundPuzzles[slot], kCountDigits, false);
 }
 
 void SlotFigures::drawMiniNum(Point2D at, int value, int digits, bool leadingZeros) {

@@ -30,11 +30,27 @@ struct SlotList {
 // The marks, the play times and the puzzle counts beside the boxes.
 class SlotFigures {
 public:
-    void Draw(const SlotList& list);
+    // Slot by slot: its clear mark, what `marks` draws beside it, its play time and its counts.
+    template <typename Marks>
+    void Draw(const SlotList& list, Marks&& marks) {
+        for (int slot = 0; slot < kPlayerSlots; ++slot) {
+            DrawClearMark(list, slot);
+            marks(slot);
+            DrawFigures(list, slot);
+        }
+    }
+    // With the icon of an automatic copy as the only mark.
+    void Draw(const SlotList& list, AnimationShellObject& autoIcon) {
+        Draw(list, [&](int slot) { PlayAutoIcon(list, slot, autoIcon); });
+    }
+
+    // When the slot's automatic copy is in use too.
+    static void PlayAutoIcon(const SlotList& list, int slot, AnimationShellObject& icon);
 
 private:
+    void DrawClearMark(const SlotList& list, int slot);
+    void DrawFigures(const SlotList& list, int slot);
     void drawMiniNum(Point2D at, int value, int digits, bool leadingZeros);
 
     AnimationShellObject numbers_{"file_numbers.spr"};
-    AnimationShellObject autoIcon_{"save_icon.spr"};
 };

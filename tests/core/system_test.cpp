@@ -40,6 +40,26 @@ TEST_F(SystemTest, AMissingTextSaysSo) {
     EXPECT_EQ(eStr.view(), "missing");
 }
 
+TEST_F(SystemTest, ATextLeavesNothingElseInTheFileBuffer) {
+    game.MayLack("/none.txt");
+    game.WriteFile("/t.txt", "abc");
+    for (const std::string_view path : {"/t.txt", "/none.txt"}) {
+        std::ranges::fill(FileBuffer, 0xEE);
+        systemDS.LoadText(path, eStr);
+        EXPECT_EQ(std::ranges::count(FileBuffer.subspan(3), 0), std::ssize(FileBuffer) - 3) << path;
+    }
+}
+
+TEST_F(SystemTest, AllocatedBytesStartAsZeros) {
+    constexpr size_t kSize = 64;
+    auto used = SystemObject::Malloc(kSize);
+    std::fill_n(used.get(), kSize, 0xEE);
+    SystemObject::Free(std::move(used));
+    const auto fresh = SystemObject::Malloc(kSize);  // most likely the same bytes
+    EXPECT_EQ(std::count(fresh.get(), fresh.get() + kSize, 0), 64);
+    SystemObject::Free(nullptr);
+}
+
 TEST_F(SystemTest, TheBackupMemoryReportsItsFailures) {
     Bytes bytes(2);
     EXPECT_TRUE(systemDS.WriteSRAM(0x3000, Bytes{4, 2}));

@@ -50,6 +50,11 @@ struct Recorder : MasterObject {
     void SetTextWindowCenter() override { Note("center"); }
     void SetSpriteAlpha(int sprite, float level) override { Note("alpha", sprite, level); }
     void SetSpriteFade(int sprite, float step) override { Note("fade", sprite, step); }
+    void AddSprite(Point2D, Text sheet, Text animation) override { Note("sprite", sheet, animation); }
+    void AddSpriteChild(Point2D, Text sheet, Text animation, int parent) override {
+        Note("child", sheet, animation, parent);
+    }
+    void AddSubSprite(Point2D, Text sheet, Text animation) override { Note("sub", sheet, animation); }
 
     std::string calls;
 };
@@ -146,6 +151,33 @@ TEST_F(CommandsTest, OperationsGetTheirValues) {
         Run(source, kDry);
         EXPECT_EQ(target_.calls, inDryRun ? calls : "") << source;
     }
+}
+
+TEST_F(CommandsTest, NamesAreCutToTheirBuffersBetweenCharacters) {
+    const std::string sheet(29, 's');
+    const std::string text(63, 't');
+    const auto run = [&](std::string_view command, std::string_view first, int parent = -1) {
+        TokenStream stream;
+        stream.Command(command);
+        if (command == "SetQuestionInfo") {
+            stream.Int(1).String(first).String("second");
+        } else {
+            stream.Int(1).Int(2).String(first).String("anim");
+            if (parent >= 0) stream.Int(parent);
+        }
+        target_.calls.clear();
+        game_.Run([&] { ScriptRun(stream.bytes, target_).Run(); });
+        return target_.calls;
+    };
+    for (const std::string_view command : {"AddSprite", "AddSubSprite"}) {
+        const std::string name = command == "AddSprite" ? "sprite " : "sub ";
+        EXPECT_EQ(run(command, sheet), name + sheet + " anim");
+        EXPECT_EQ(run(command, sheet + "x"), name + sheet + " anim");
+        EXPECT_EQ(run(command, sheet.substr(1) + "é"), name + sheet.substr(1) + " anim");
+    }
+    EXPECT_EQ(run("AddSpriteChild", sheet + "x", 4), "child " + sheet + " anim 4");
+    EXPECT_EQ(run("SetQuestionInfo", text + "x"), "info 1 " + text + " second");
+    EXPECT_EQ(run("SetQuestionInfo", text.substr(1) + "é"), "info 1 " + text.substr(1) + " second");
 }
 
 TEST_F(CommandsTest, ConditionsSeeWhatCommandsDid) {

@@ -69,6 +69,29 @@ TEST_F(Notices, ANewGameThatCannotBeSavedIsNotSavedOverAnotherLater) {
     EXPECT_EQ(systemData->saveIndex.playerNames[1], "First");
 }
 
+TEST_F(Notices, ANewGamesSaveEndsOnTheSlotsTextsAlone) {
+    systemData->SetName("Wren");
+    OpenSlotChoice();
+    game.Tap(kSlots[0]);
+    game.WaitUntil([&] { return game.Background(kMainScreen, kBG2) == "/bg/filesaving_bg.png"; });
+    EXPECT_FALSE(game.Sprites("/ani/save_mes.png").empty());
+    game.Frames(30);
+    game.Screenshot("new_game_saving");
+
+    // The first frame after the save is drawn by the time that the game is on the medium.
+    game.WaitUntil([] { return systemData->saveIndex.used[0]; });
+    for (int pause = 0; pause < 60; ++pause) {
+        ASSERT_TRUE(game.Sprites("/ani/save_mes.png").empty() &&
+                    game.Sprites("/ani/file_numbers.png").empty())
+            << pause;
+        ASSERT_TRUE(game.Shows("Wren")) << pause;
+        if (pause == 30) game.Screenshot("new_game_saved");
+        game.Frames(1);
+    }
+    game.Finish();
+    EXPECT_TRUE(saved);
+}
+
 TEST_F(Notices, BackingOutOfTheSlotChoiceSavesNothing) {
     OpenSlotChoice();
     game.Key(KEY_B);

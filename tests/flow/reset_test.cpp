@@ -1,5 +1,8 @@
 #include "src/flow/reset.h"
 
+#include "src/flow/runners.h"
+#include "src/state/save_container.h"
+#include "tests/fixtures/disk.h"
 #include "tests/solutions/puzzle_play.h"
 #include "tests/story/start_menu_play.h"
 
@@ -103,6 +106,48 @@ TEST_F(LaterStart, AGameResumesWhateverItsModeAndEarnsTheOpeningsCarotsOnce) {
         EXPECT_EQ(systemData->carotTotal, 10);
         EXPECT_TRUE(systemData->Puzzle(kPuzzleOpening).FollowUpDone());
     }
+}
+
+// The records of one-byte fields that a game only ever sets to 0 or 1, as they lie in a slot on the medium.
+std::vector<int> FlagBytes(const Harness& game, int slot) {
+    static constexpr SaveTag kTags[] = {"CRCT", "RTQS", "PSQS", "DOEV", "NWMM",
+                                        "NWDG", "NWHT", "NWJG", "NWIN"};
+    const std::string medium = FileContent(game.Files() / "save.bin");
+    const auto* start = reinterpret_cast<const uint8_t*>(medium.data()) + SaveSlotOffset(slot);
+    SaveReader reader(std::span(start, kSaveSlotSize));
+    std::vector<int> bytes(std::size(kTags), -1);
+    while (const uint32_t tag = reader.ReadType()) {
+        for (size_t i = 0; i < std::size(kTags); ++i) {
+            if (tag != kTags[i].value) continue;
+            uint8_t byte = 0;
+            reader.Read(byte);
+            bytes[i] = byte;
+        }
+    }
+    return bytes;
+}
+
+TEST_F(LaterStart, AContinuedGameWritesItsFlagBytesBackAsItFoundThem) {
+    game.MayLack("/storytext/map0.txt");
+    const std::vector<int> stored = {2, 3, 5, 2, 3, 5, 2, 3, 5};
+    const std::array fields = {
+        &SavedGame::questionCorrect,   &SavedGame::questionRetry, &SavedGame::questionPassed,
+        &SavedGame::playFollowUpEvent, &SavedGame::newMemoMark,   &SavedGame::newDogMark,
+        &SavedGame::newHotelMark,      &SavedGame::newJigsawMark, &SavedGame::newInfoMark};
+    for (size_t i = 0; i < fields.size(); ++i) (*systemData).*fields[i] = static_cast<uint8_t>(stored[i]);
+    systemData->Puzzle(kPuzzleBeforeAutoSaves).SetCompleted();
+    SaveAndContinue();
+    game.Finish();
+    ASSERT_EQ(FlagBytes(game, 0), stored);
+    ASSERT_EQ(systemData->currentEvent, kEventResume);
+
+    // The resuming event leads to the room, which makes the game's automatic copy.
+    game.Start([] {
+        DoEvent();
+        DoRoom();
+    });
+    game.WaitUntil([] { return systemData->saveIndex.used[AutoSaveSlot(0)]; });
+    EXPECT_EQ(FlagBytes(game, AutoSaveSlot(0)), stored);
 }
 
 TEST_F(LaterStart, TheOpeningsCarotsStopAtTheLargestTotal) {

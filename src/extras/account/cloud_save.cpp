@@ -168,7 +168,7 @@ void oSaveDataUploadObject::DrawAll() {
     cursor_.Play();
     for (const SlotList& list : Lists()) {
         list.DrawBoxes();
-        figures_.Draw(list);
+        figures_.Draw(list, saveIcon_);
     }
     closeButton_.Process();
     commandButton_.Process();

@@ -39,4 +39,5 @@ private:
     oButtonObject commandButton_;
     AnimationShellObject cursor_;
     SlotFigures figures_;
+    AnimationShellObject saveIcon_{"save_icon.spr"};
 };

@@ -23,7 +23,7 @@ constexpr Handler SCRIPT_CMD_SetK7iDPoint = Forward<&MasterObject::SetK7iDPoint>
 constexpr Handler SCRIPT_CMD_SetTopSecretPoint = Forward<&MasterObject::SetTopSecretPoint>;
 
 // Without an effect.
-constexpr Handler SCRIPT_CMD_AddStoryScript = Ignore<Text, Text>;
+constexpr Handler SCRIPT_CMD_AddStoryScript = Ignore<ShortText, Text>;
 constexpr Handler SCRIPT_CMD_SaveTextureMemoryState = Ignore<>;
 constexpr Handler SCRIPT_CMD_SetButtonAnswerWifi = Ignore<>;
 constexpr Handler SCRIPT_CMD_SetNumberAnswerWifi = Ignore<>;

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <type_traits>
 
+#include "platform/fixed_text.h"
 #include "src/common.h"
 #include "src/script/script.h"
 #include "src/script/script_run.h"
@@ -33,6 +34,20 @@ template <>
 inline Text ReadArgument(ScriptRun& run) {
     run.GetNextData();
     return run.stringArg;
+}
+
+// Texts that pass through a buffer of this size, and keep fewer bytes than it has.
+using SheetName = FixedText<30>;
+using ShortText = FixedText<64>;
+
+template <>
+inline SheetName ReadArgument(ScriptRun& run) {
+    return SheetName(ReadArgument<Text>(run));
+}
+
+template <>
+inline ShortText ReadArgument(ScriptRun& run) {
+    return ShortText(ReadArgument<Text>(run));
 }
 
 template <>

@@ -15,7 +15,10 @@ inline void SCRIPT_CMD_CreateQuestion(ScriptRun& run) {
 
 // The tables.
 constexpr Handler SCRIPT_CMD_SetPuzzleTitle = ForwardLive<&MasterObject::SetPuzzleTitle>;
-constexpr Handler SCRIPT_CMD_SetQuestionInfo = Forward<&MasterObject::SetQuestionInfo>;
+constexpr Handler SCRIPT_CMD_SetQuestionInfo =
+    Act([](MasterObject& target, int puzzle, ShortText first, Text second) {
+        target.SetQuestionInfo(puzzle, first, second);
+    });
 constexpr Handler SCRIPT_CMD_SetQuestionCarot = Forward<&MasterObject::SetQuestionCarot>;
 
 // Puzzles of several kinds.

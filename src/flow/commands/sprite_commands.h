@@ -13,8 +13,14 @@ inline constexpr float kFadeOutStep = -5;
 
 // The main screen.
 
-constexpr Handler SCRIPT_CMD_AddSprite = ForwardLive<&MasterObject::AddSprite>;
-constexpr Handler SCRIPT_CMD_AddSpriteChild = ForwardLive<&MasterObject::AddSpriteChild>;
+constexpr Handler SCRIPT_CMD_AddSprite =
+    ActLive([](MasterObject& target, Point2D at, SheetName sheet, Text animation) {
+        target.AddSprite(at, sheet, animation);
+    });
+constexpr Handler SCRIPT_CMD_AddSpriteChild =
+    ActLive([](MasterObject& target, Point2D at, SheetName sheet, Text animation, int parent) {
+        target.AddSpriteChild(at, sheet, animation, parent);
+    });
 constexpr Handler SCRIPT_CMD_SetSpritePosition = ForwardLive<&MasterObject::SetSpritePosition>;
 constexpr Handler SCRIPT_CMD_SpriteOn = ForwardLive<&MasterObject::SpriteOn>;
 constexpr Handler SCRIPT_CMD_SpriteOff = ForwardLive<&MasterObject::SpriteOff>;
@@ -61,7 +67,10 @@ constexpr Handler SCRIPT_CMD_DoSpriteFadeOut = ActLive([](MasterObject& target, 
 });
 
 // The sub screen.
-constexpr Handler SCRIPT_CMD_AddSubSprite = ForwardLive<&MasterObject::AddSubSprite>;
+constexpr Handler SCRIPT_CMD_AddSubSprite =
+    ActLive([](MasterObject& target, Point2D at, SheetName sheet, Text animation) {
+        target.AddSubSprite(at, sheet, animation);
+    });
 constexpr Handler SCRIPT_CMD_SetSubSpriteAnimation = ForwardLive<&MasterObject::SetSubSpriteAnimation>;
 constexpr Handler SCRIPT_CMD_SetSubSpritePosition = ForwardLive<&MasterObject::SetSubSpritePosition>;
 constexpr Handler SCRIPT_CMD_SubSpriteOn = ForwardLive<&MasterObject::SubSpriteOn>;

@@ -28,7 +28,7 @@ constexpr Point2D kOptionAt = {648, 5};
 constexpr Point2D kReturnAt = {64, 5};
 
 constexpr Point2D kNewInfoMarkAt = {274, 146};
-constexpr std::pair<bool SavedGame::*, Point2D> kNewMarks[] = {
+constexpr std::pair<uint8_t SavedGame::*, Point2D> kNewMarks[] = {
     {&SavedGame::newDogMark, {194, 324}},
     {&SavedGame::newMemoMark, {124, 181}},
     {&SavedGame::newHotelMark, {354, 341}},

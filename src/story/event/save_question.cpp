@@ -1,5 +1,7 @@
 #include "src/story/event/save_question.h"
 
+#include <algorithm>
+
 #include "src/core.h"
 #include "src/state/story_ids.h"
 #include "src/widgets/band.h"
@@ -18,6 +20,7 @@ bool WantsToSave(RewardWindow& window, int offsetY) {
     for (oButtonObject* button : {&okButton, &cancelButton}) button->SetAlwaysDraw(false);
 
     window.Open(offsetY);
+    std::ranges::fill(FileBuffer, 0);
     if (systemData->currentEvent == kEventEpilogue) {
         window.Write(ReadText("/stext/sys_102.txt"), kEpilogueQuestionRow);
     } else {

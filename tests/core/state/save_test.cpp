@@ -136,32 +136,26 @@ protected:
 
 TEST_F(SaveTest, EveryFieldOfAGameComesBack) {
     game_.Run([&] {
-        const std::array flags = {&data_.playFollowUpEvent, &data_.questionCorrect, &data_.questionRetry,
-                                  &data_.questionPassed,    &data_.newMemoMark,     &data_.newDogMark,
-                                  &data_.newHotelMark,      &data_.newJigsawMark,   &data_.newInfoMark};
-        // Each flag in turn, since two values cannot tell nine of them apart.
-        for (const bool* raised : flags) {
-            uint8_t next = 2;
-            for (const Field& field : SlotFields(data_)) {
-                uint8_t value = next++;
-                for (uint8_t& byte : field.Bytes()) byte = std::exchange(value, value + 7);
-            }
-            for (bool* flag : flags) *flag = flag == raised;
-            data_.currentEvent = 478;
-            data_.eventMode = EventMode::FollowUp;
-            data_.playTime = 123456;
-            data_.dogName = "Biscuit";
-            SavedGame saved = data_;
-
-            ASSERT_TRUE(data_.DoSave(2, false));
-            const std::string medium = FileContent(file_);
-            const std::vector<uint8_t> block(medium.begin() + 0x4000 + 2 * 40960, medium.end() - 3 * 40960);
-            ExpectRecords(block, SlotFields(saved), 34435);
-
-            Restart();
-            ASSERT_TRUE(data_.DoLoad(2));
-            ExpectEqual(SlotFields(data_), SlotFields(saved));
+        // Every byte its own value, so that no field can stand in for another, and no flag is only 0 or 1.
+        uint8_t next = 2;
+        for (const Field& field : SlotFields(data_)) {
+            uint8_t value = next++;
+            for (uint8_t& byte : field.Bytes()) byte = std::exchange(value, value + 7);
         }
+        data_.currentEvent = 478;
+        data_.eventMode = EventMode::FollowUp;
+        data_.playTime = 123456;
+        data_.dogName = "Biscuit";
+        SavedGame saved = data_;
+
+        ASSERT_TRUE(data_.DoSave(2, false));
+        const std::string medium = FileContent(file_);
+        const std::vector<uint8_t> block(medium.begin() + 0x4000 + 2 * 40960, medium.end() - 3 * 40960);
+        ExpectRecords(block, SlotFields(saved), 34435);
+
+        Restart();
+        ASSERT_TRUE(data_.DoLoad(2));
+        ExpectEqual(SlotFields(data_), SlotFields(saved));
     });
 }
 
@@ -233,7 +227,7 @@ TEST_F(SaveTest, WildValuesOfAGameAreTamed) {
     EXPECT_EQ(data_.currentEvent, 0);
     EXPECT_EQ(data_.playTime, kMaxPlayTime);
     EXPECT_EQ(data_.eventMode, EventMode::Story);
-    EXPECT_TRUE(data_.questionCorrect);
+    EXPECT_EQ(data_.questionCorrect, 0x80);
 }
 
 TEST_F(SaveTest, AutomaticCopiesFollowTheStoryAndYieldToASaveByHand) {

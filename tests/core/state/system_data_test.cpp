@@ -29,7 +29,23 @@ TEST_F(SystemDataTest, ANewGameForgetsTheOldOne) {
     EXPECT_THAT(data_.infoModeNew.bytes, ElementsAre(1, 0));
     EXPECT_TRUE(data_.newMemoMark && data_.newInfoMark && data_.BitFlag(300) && !data_.BitFlag(305));
     EXPECT_EQ(data_.GetNewJigsowPiece(3).at.x, kNewJigsawNotGiven);
+    EXPECT_THAT(data_.jigsawRot, testing::Each(255));
+    EXPECT_EQ(data_.GetJigsawRot(0), 0);
     EXPECT_EQ(data_.hintCoins, 10);
+}
+
+TEST_F(SystemDataTest, JournalPagesPastTheMarksUnlockWithoutOne) {
+    data_.newMemoMark = 0;
+    const auto marks = data_.memoNew;
+    for (const int page : {-1, 64, 300}) data_.SetMemoNew(page, true);
+    EXPECT_EQ(data_.newMemoMark, 0);
+    EXPECT_EQ(data_.memoNew, marks);
+
+    data_.memoPages = 62;
+    data_.SetMemoFlag(70);
+    EXPECT_EQ(data_.memoPages, 70);
+    EXPECT_EQ(data_.newMemoMark, 1);
+    EXPECT_THAT(data_.memoNew.bytes, ElementsAre(2, 0, 0, 0, 0, 0, 0, 0x80));
 }
 
 TEST_F(SystemDataTest, NumbersOutsideTheirTablesChangeNothing) {

@@ -73,6 +73,14 @@ TEST_F(WidgetTest, TheSaveListShowsItsSlots) {
     EXPECT_THAT(game.Sprites("/ani/file_numbers.png"), SizeIs(6 + 8 + 6));
     game.Tap({300, 400});
     EXPECT_EQ(chosen, 2);
+
+    // The mark of the game in play stands among its own slot's marks.
+    index.used[0] = index.used[AutoSaveSlot(0)] = true;
+    systemData->saveSlot = 0;
+    game.Frames(1);
+    std::vector<Point2D> marks;
+    for (const Rect& area : game.Sprites("/ani/save_icon.png")) marks.push_back(area.Origin());
+    EXPECT_THAT(marks, ElementsAre(Point2D{64, 111}, Point2D{82, 139}, Point2D{64, 231}));
 }
 
 TEST_F(WidgetTest, ACommentAppearsInItsSecondFrameAndStays) {
