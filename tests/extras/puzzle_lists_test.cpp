@@ -319,6 +319,9 @@ TEST_F(PuzzleLists, MissedPuzzlesArePagedAndAskedAbout) {
     game.Key(KEY_B);
     game.Frames(2);
     EXPECT_FALSE(game.Shows("Will you"));
+    game.Tap({400, 140});
+    game.Key(KEY_B);  // in the question's first frame
+    EXPECT_FALSE(game.Shows("Will you"));
 
     Touch({400, 140});
     game.Tap({500, 320});
