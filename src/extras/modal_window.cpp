@@ -34,11 +34,10 @@ void ModalWindow::Heading(std::string_view textFile, int y) {
     font.rubyColorIndex = kTextRuby;
 }
 
-void ModalWindow::Body(std::string_view textFile, int y, FontSize size) {
+void ModalWindow::Body(std::string_view textFile, int y) {
     font.colorIndex = kTextBlack;
     font.rubyColorIndex = kTextRuby;
-    font.StringScreenCenter(ReadText(textFile),
-                            {.y = y, .size = size, .extra = kTextLeading, .rubi = &rubi_});
+    font.StringScreenCenter(ReadText(textFile), {.y = y, .extra = kTextLeading, .rubi = &rubi_});
 }
 
 oButtonObject CloseButton(Point2D at) {

@@ -28,7 +28,7 @@ public:
 
     // The text of a file, centred on y. It stays until the window closes.
     void Heading(std::string_view textFile, int y = kHeadingY);
-    void Body(std::string_view textFile, int y, FontSize size = FontSize::Main);
+    void Body(std::string_view textFile, int y);
 
     // Draws the open window for this frame.
     void Play() { frameDialog_.Play(); }

@@ -41,17 +41,16 @@ oDialogObject::oDialogObject(DialogSize size)
 
 oDialogObject::oDialogObject(const AnimationShellObject& window) : window_(window) {}
 
-void oDialogObject::DoDialog(DialogText text, FontSize size) { Ask(text, size, {&okButton_}); }
+void oDialogObject::DoDialog(DialogText text) { Ask(text, {&okButton_}); }
 
-bool oDialogObject::DoYesNoDialog(DialogText text, FontSize size) {
-    return Ask(text, size, {&yesButton_, &noButton_}) == &yesButton_;
+bool oDialogObject::DoYesNoDialog(DialogText text) {
+    return Ask(text, {&yesButton_, &noButton_}) == &yesButton_;
 }
 
-const oButtonObject* oDialogObject::Ask(DialogText text, FontSize size,
-                                        std::initializer_list<oButtonObject*> buttons) {
+const oButtonObject* oDialogObject::Ask(DialogText text, std::initializer_list<oButtonObject*> buttons) {
     const ScopedLayer layer(LAYER_DIALOG);
     DoOpen();
-    DrawText(text, size);
+    DrawText(text);
     for (;; video.VSyncProcess()) {
         systemDS.PreFrameProcess();
         Play();
@@ -80,10 +79,9 @@ void oDialogObject::Play(float open) {
     window_.PlayScale(1 - (1 - open) * (1 - open));
 }
 
-void oDialogObject::DrawText(DialogText text, FontSize size) {
+void oDialogObject::DrawText(DialogText text) {
     FixedText<kTextSize> shown(text.text);
     if (text.isFile) systemDS.LoadText(text.text, shown);
     font.ClearFontScreenMain();
-    font.StringScreenCenter(
-        shown, {.y = GetDialogY() + kTextY, .size = size, .extra = kTextLeading, .rubi = &rubi_});
+    font.StringScreenCenter(shown, {.y = GetDialogY() + kTextY, .extra = kTextLeading, .rubi = &rubi_});
 }

@@ -29,8 +29,8 @@ public:
     explicit oDialogObject(const AnimationShellObject& window);
 
     // On the dialog layer, until the player answers. The Back key answers No.
-    void DoDialog(DialogText text, FontSize size = FontSize::Main);
-    bool DoYesNoDialog(DialogText text, FontSize size = FontSize::Main);
+    void DoDialog(DialogText text);
+    bool DoYesNoDialog(DialogText text);
 
     // The pieces, on the current layer.
 
@@ -39,13 +39,13 @@ public:
     void DoClose();
     // Draws the box, from closed (0) to open (1).
     void Play(float open = 1);
-    void DrawText(DialogText text, FontSize size = FontSize::Main);
+    void DrawText(DialogText text);
 
     AnimationShellObject& Window() { return window_; }
 
 private:
     // Answers the button that was clicked; the first one, when several were.
-    const oButtonObject* Ask(DialogText text, FontSize size, std::initializer_list<oButtonObject*> buttons);
+    const oButtonObject* Ask(DialogText text, std::initializer_list<oButtonObject*> buttons);
 
     AnimationShellObject window_;
     oButtonObject yesButton_;

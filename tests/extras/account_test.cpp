@@ -8,6 +8,7 @@
 #include "src/flow/main_loop.h"
 #include "src/state/param.h"
 #include "tests/harness/harness.h"
+#include "tests/harness/screen_reading.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ using testing::EndsWith;
 
 constexpr Point2D kUpperCommand = {384, 700};
 constexpr Point2D kLowerCommand = {384, 980};
+constexpr int kMainFontSize = 30;
 
 struct Account : testing::Test {
     bool LogIn() {
@@ -28,6 +30,7 @@ struct Account : testing::Test {
         game.Start([&] { linked = oK7IDObject().DoInit(); });
         game.WaitForText("Link this device?");
         game.Screenshot("account_offer");
+        EXPECT_THAT(CanvasFontSizes(kMainScreen, LAYER_SYSTEM), ElementsAre(kMainFontSize));
         game.Tap(kUpperCommand);
         game.Finish();
         ASSERT_TRUE(linked);

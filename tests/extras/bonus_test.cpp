@@ -122,7 +122,11 @@ TEST_F(Bonus, EveryScreenOpensAndClosesInFrenchAndJapanese) {
 }
 
 TEST_F(Bonus, TheArtGalleryWrapsBothWays) {
-    Enter(Mode::ArtMode);
+    systemData->GameMode = Mode::ArtMode;
+    game.Start(MainLoop);
+    game.WaitUntil([&] { return game.Background() == "/bg/artmode_bg.png"; });
+    EXPECT_EQ(game.Background(kSubScreen), "/bg/ebg_114.png") << "in the same frame";
+    game.WaitForFadeIn();
     Tap({280, 430});
     EXPECT_EQ(game.Background(kSubScreen), "/bg/ebg_182.png");
     EXPECT_TRUE(game.Shows("Slack Water"));
@@ -188,7 +192,12 @@ TEST_F(Bonus, TheViewerPlaysAMovieAndComesBack) {
         game.Finish();
         EXPECT_EQ(systemData->GameMode, Mode::MovieViewMode);
     }
-    Enter(Mode::MovieViewMode);
+    draw.SetBothBrightness(0);
+    systemData->GameMode = Mode::MovieViewMode;
+    game.Start(MainLoop);  // and its first frame
+    EXPECT_EQ(draw.Brightness(kMainScreen), kBrightnessBlack);
+    EXPECT_EQ(draw.Brightness(kSubScreen), kBrightnessBlack);
+    game.WaitForFadeIn();
     game.Screenshot("movies");
     EXPECT_EQ(Leave(), Mode::OmakeMode);
 }

@@ -14,6 +14,7 @@ namespace {
 
 using testing::Contains;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr Point2D kRead = {384, 420};
 constexpr Point2D kToAccessory = {620, 250};
@@ -21,6 +22,7 @@ constexpr Point2D kHistory = {180, 505};
 constexpr Point2D kNextPage = {620, 420};
 constexpr Point2D kPreviousPage = {145, 420};
 constexpr int kBell = 5;
+constexpr int kSavedNoticeFrames = 60;
 
 struct Charms : testing::Test {
     void Enter(Mode mode) {
@@ -120,6 +122,7 @@ TEST_F(Charms, OnlyTheJapaneseBoxLeadsToTheReader) {
 }
 
 TEST_F(Charms, EitherMethodGivesACharmOnceAndTheHistoryListsIt) {
+    game.WriteFile("/storytext/charm_6.txt", "Harbour [★/star] lamp");
     Enter(Mode::NFCReadMode);
     game.Tap(kHistory);  // not there yet
     ReadNewCharm("bell");
@@ -145,7 +148,8 @@ TEST_F(Charms, EitherMethodGivesACharmOnceAndTheHistoryListsIt) {
     EXPECT_EQ(game.Activity().CallCount("NFC_Release"), 1);
     Enter(Mode::NFCHistoryMode);
     game.Screenshot("history");
-    EXPECT_TRUE(game.Shows("Fog bell") && game.Shows("lamp"));
+    EXPECT_TRUE(game.Shows("Fog bell"));
+    EXPECT_TRUE(game.Shows("Harbour star★ lamp")) << "with the ruby over its star";
     Leave();
     EXPECT_EQ(systemData->GameMode, Mode::NFCReadMode);
 }
@@ -167,9 +171,11 @@ TEST_F(Charms, ANewCharmIsSavedInTheRightSlotAndOnlyASaveIsAnnounced) {
         ReadNewCharm(c.tag);
         game.WaitForText("Saving");
         EXPECT_THAT(game.TakeSounds(), Contains("SE_005"));
-        game.Frames(65);
+        game.Frames(kSavedNoticeFrames - 1);
+        EXPECT_THAT(game.Sprites("/ani/load_win.png"), Not(IsEmpty()));
+        game.Key(KEY_B);  // in the first frame after the notice, which takes it away
         EXPECT_THAT(game.Sprites("/ani/load_win.png"), IsEmpty());
-        Leave();
+        game.Finish();
         EXPECT_EQ(systemData->GameMode, Mode::CharmBoxMode);
 
         systemData->tagCharms = {};

@@ -6,13 +6,16 @@
 #include "src/extras/download/data_repair.h"
 #include "src/flow/reset.h"
 #include "tests/harness/message_box.h"
+#include "tests/harness/screen_reading.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using enum BoxButton;
+using testing::ElementsAre;
 
 constexpr int64_t kJustEnoughBytes = 490'144'949;
+constexpr int kMainFontSize = 30;
 
 fs::path Pack() { return DL_GetFileName().view(); }
 
@@ -89,9 +92,7 @@ TEST_F(Download, TheBarAndThePercentageFollowAnyReport) {
         game.Frames(1);
         game.Screenshot(Format("download_%d", test.barEnd));
         EXPECT_TRUE(game.Shows(test.text)) << game.Text(kMainScreen, LAYER_SYSTEM);
-
-        const ScopedLayer layer(LAYER_SYSTEM);
-        EXPECT_EQ(G2D_GetCanvasGlyphs(kMainScreen).back().size, 25);
+        EXPECT_THAT(CanvasFontSizes(kMainScreen, LAYER_SYSTEM), ElementsAre(kMainFontSize));
 
         const Snapshot picture = game.Draw();
         const auto filled = [&](int x) { return picture.At(game.ToPixel({x, GetDialogY() + 153})).r < 100; };
@@ -177,6 +178,9 @@ TEST_F(Repair, TheCheckDeletesOnlyADamagedPack) {
 TEST_F(Repair, DeletingAsksFirstAndOwnsUpToAFailure) {
     Open();
     Choose(kDelete);
+    game.WaitForText("Delete the game’s data?");
+    game.Screenshot("repair_delete");
+    EXPECT_THAT(CanvasFontSizes(kMainScreen, LAYER_DIALOG), ElementsAre(kMainFontSize));
     AnswerBox(game, "Delete the game’s data?", No);
     Choose({640, 80});
     ExpectDeleted(false);

@@ -88,6 +88,34 @@ TEST_F(FlickedList, ATouchCatchesAMovingList) {
     game.Release();
 }
 
+TEST_F(FlickedList, AListCaughtAHairPastARowSnapsBackToIt) {
+    Open(40);
+    Swipe({400, 347});
+    game.Frames(7);
+    game.Press({120, 200});  // beside the rows
+    game.Frames(4);
+    EXPECT_GT(list->bar.Offset(), -901);
+    EXPECT_LT(list->bar.Offset(), -900);
+    game.Release();
+    bool snapped = false;
+    for (int frame = 0; frame < 20; ++frame) {
+        game.Frames(1);
+        snapped = snapped || list->bar.Moved();
+    }
+    EXPECT_TRUE(snapped);
+    EXPECT_EQ(Settle(), -900);
+}
+
+TEST_F(FlickedList, ARowBeyondTheListGivesWayAtTheNextFrame) {
+    Open(40);
+    for (const int row : {-1, 40}) {
+        list->bar.SetScrollPos(row);
+        EXPECT_EQ(list->bar.Offset(), row * -50.f);
+        game.Frames(1);
+        EXPECT_EQ(list->bar.Offset(), row < 0 ? 0 : -1950);
+    }
+}
+
 TEST_F(FlickedList, TheThumbSpansTheListAndLetsGoOnAWholeRow) {
     Open(40);
     game.Press({kThumbX, 140});

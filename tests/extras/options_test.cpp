@@ -21,8 +21,11 @@ struct Options : testing::Test {
         game.Start([this, form] { result = oOptionObject(form).Process(); });
         game.Frames(10);
     }
-    void OpenLanguages(bool firstRun) {
-        game.Start([this, firstRun] { languageSet = oLanguageObject().DoSelect(firstRun); });
+    void OpenLanguages(bool firstRun, Layer from = LAYER_GAME) {
+        game.Start([this, firstRun, from] {
+            GX_SetLayer(from);
+            languageSet = oLanguageObject().DoSelect(firstRun);
+        });
         game.Frames(10);
     }
     void Leave() {
@@ -158,10 +161,11 @@ TEST_F(Options, AnotherLanguageIsTakenOnlyAfterAYes) {
     EXPECT_FALSE(languageSet);
     EXPECT_EQ(OS_GetLanguage(), kEnglishUS);
 
-    OpenLanguages(false);
+    OpenLanguages(false, LAYER_DIALOG);
     game.Tap({kCenterX, 680});
     AnswerBox(game, "Change to this language?", BoxButton::Yes);
     game.Finish();
+    EXPECT_EQ(GX_GetLayer(), LAYER_GAME) << "whatever layer it was opened on";
     EXPECT_TRUE(languageSet);
     EXPECT_EQ(OS_GetLanguage(), kFrenchAlternate);
     EXPECT_EQ(SavedIndex().language, kFrenchAlternate);

@@ -128,6 +128,45 @@ TEST_F(Index, AReplayComesBackToItsTabAndRowAndEarnsNothing) {
     EXPECT_EQ(systemData->GameMode, Mode::MainMenu);
 }
 
+TEST_F(Index, TheCardsDetailsWaitForTheListToRest) {
+    const int first = PuzzleOrder(121);
+    const int favourite = PuzzleOrder(125);
+    const auto hintMarks = [&] { return game.Sprites("/ani/jiten_hintbox.png").size(); };
+    systemData->Puzzle(first).BuyHint(0);
+    systemData->SetQFav(favourite, true);
+    Enter(Mode::Jiten);
+    EXPECT_EQ(hintMarks(), 1u);
+    game.Tap(kFavouritesTab);
+    game.Frames(1);
+    EXPECT_TRUE(CardShows(favourite));
+    EXPECT_EQ(hintMarks(), 1u) << "still the medal, hints and carots of the last puzzle at rest";
+    game.Frames(10);
+    EXPECT_EQ(hintMarks(), 0u);
+    Leave();
+}
+
+TEST_F(Index, AfterAReplayFromTheFavouritesTheAllTabFirstShowsItsFirstEntry) {
+    const int favourite = PuzzleOrder(125);
+    systemData->SetQFav(favourite, true);
+    Enter(Mode::Jiten);
+    TouchRow(2);
+    game.Tap(kPlay);
+    game.Finish();
+    Enter(Mode::Jiten);
+    Touch(kFavouritesTab);
+    game.Tap(kPlay);
+    game.Finish();
+    ASSERT_EQ(systemData->currentQuestion, favourite);
+
+    Enter(Mode::Jiten);
+    game.Tap(kAllTab);
+    game.Frames(1);
+    EXPECT_TRUE(CardShows(PuzzleOrder(121)));
+    game.Frames(10);
+    EXPECT_TRUE(CardShows(PuzzleOrder(123))) << "the entry on the row it was left on";
+    Leave();
+}
+
 TEST_F(Index, JapaneseDropsTheRowsRubyAndMovesTheHintMarks) {
     game.WriteScript("/script/puzzletitle/qtitle.gds", "SetPuzzleTitle 122 \"[Tide/ebb] table\"");
     systemData->Puzzle(122).BuyHint(0);
@@ -233,6 +272,18 @@ TEST_F(PuzzleLists, AnyWeeklyPuzzleCanBePlayedAndTheListKeepsItsRow) {
     Leave();
     EXPECT_EQ(systemData->GameMode, Mode::SecretMenu);
 
+    // The number is taken only when another puzzle comes into the band.
+    auto& entries = systemData->weeklyList.entries;
+    entries[1].puzzle = entries[2].puzzle;
+    Enter(Mode::WifiJiten);
+    EXPECT_EQ(systemData->weeklyPuzzleNumber, 3);
+    for (const int number : {3, 1}) {
+        game.Key(KEY_UP);
+        game.Frames(15);
+        EXPECT_EQ(systemData->weeklyPuzzleNumber, number);
+    }
+    Leave();
+
     systemData->weeklyList = {};
     Enter(Mode::WifiJiten);
     game.Key(KEY_A);
@@ -318,6 +369,9 @@ TEST_F(PuzzleLists, MissedPuzzlesArePagedAndAskedAbout) {
     EXPECT_TRUE(game.Shows("Will you try it now?"));
     game.Key(KEY_B);
     game.Frames(2);
+    EXPECT_FALSE(game.Shows("Will you"));
+    game.Tap({400, 140});
+    game.Key(KEY_B);  // in the question's first frame
     EXPECT_FALSE(game.Shows("Will you"));
 
     Touch({400, 140});

@@ -13,6 +13,8 @@ struct RobotDog : SideStoryTest {
         const int part = systemData->GetDogPart(place) - 1;
         game.Tap(BarPlace(place));
         game.Frames(1);
+        EXPECT_THAT(game.Sprites("/ani/dog_btn.png"), IsEmpty())
+            << "the way back rests while a part is fitted";
         const int start = FrameClock;
         game.WaitUntil([&] { return systemData->GetSetDogPart(part); });
         return FrameClock - start;
@@ -62,6 +64,7 @@ TEST_F(RobotDog, TheSixthPartMovesIntoTheBar) {
     EXPECT_EQ(game.Sprites("/ani/dog_arrow.png").size(), 1u);
     Fit(2);
     game.Frames(1);
+    EXPECT_EQ(game.Sprites("/ani/dog_btn.png").size(), 1u);
     EXPECT_THAT(game.TakeSounds(), ElementsAre("SE_620", "SE_621", "SE_623"));
     EXPECT_THAT(game.Sprites("/ani/dog_arrow.png"), IsEmpty());
     EXPECT_THAT(game.Sprites("/ani/dogi_6.png"), ElementsAre(Rect{464, 436, 60, 60}));

@@ -1,5 +1,6 @@
 #include "tests/harness/screen_reading.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/display/char_canvas.h"
@@ -43,6 +44,15 @@ std::string CanvasText(Screen screen, Layer layer) {
     std::string text;
     for (const CanvasGlyph& glyph : G2D_GetCanvasGlyphs(screen)) text += std::string_view(glyph.text);
     return text;
+}
+
+std::vector<int> CanvasFontSizes(Screen screen, Layer layer) {
+    const ScopedLayer selected(layer);
+    std::vector<int> sizes;
+    for (const CanvasGlyph& glyph : G2D_GetCanvasGlyphs(screen)) sizes.push_back(glyph.size);
+    std::ranges::sort(sizes);
+    sizes.erase(std::ranges::unique(sizes).begin(), sizes.end());
+    return sizes;
 }
 
 bool AnyCanvasShows(std::string_view text) {

@@ -8,6 +8,8 @@
 #include "platform/display/view.h"
 
 std::string CanvasText(Screen screen, Layer layer);
+// The sizes of the glyphs on a canvas, each once, smallest first.
+std::vector<int> CanvasFontSizes(Screen screen, Layer layer);
 bool AnyCanvasShows(std::string_view text);
 
 // A line for each canvas that holds text.

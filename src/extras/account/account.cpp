@@ -85,7 +85,7 @@ void oK7IDObject::OpenOffer(int headingText) {
     const auto nextText = [&] { return Format("/stext/sys_%d.txt", text++); };
     window_.Open();
     window_.Heading(nextText());
-    window_.Body(nextText(), kIntroductionY, FontSize::Question);
+    window_.Body(nextText(), kIntroductionY);
     window_.Body(nextText(), kAboveUpperCommandY);
     window_.Body(nextText(), kAboveLowerCommandY);
 }

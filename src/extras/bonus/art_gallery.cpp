@@ -9,6 +9,7 @@ namespace {
 constexpr int kBackgrounds[] = {114, 115, 180, 147, 113, 117, 116, 143, 154, 132,
                                 120, 121, 131, 188, 125, 163, 123, 186, 181, 182};
 constexpr int kPictureCount = std::size(kBackgrounds);
+constexpr int kFirstPicture = 1;
 
 constexpr Point2D kPreviousAt = {201, 406};
 constexpr Point2D kNextAt = {406, 406};
@@ -18,6 +19,8 @@ constexpr Point2D kDescriptionAt = {100, 199};
 constexpr int kDescriptionLeading = 2;
 constexpr int kTextWidth = 568;
 
+Path PictureBackground(int picture) { return Format("ebg_%d.bgx", kBackgrounds[picture - 1]); }
+
 oButtonObject StepButton(Point2D at, std::string_view animation) {
     return OptionButton(
         {.at = at, .sheet = "artmode_btn.spr", .animation = animation, .clickSound = kSoundPage});
@@ -26,12 +29,12 @@ oButtonObject StepButton(Point2D at, std::string_view animation) {
 }  // namespace
 
 ArtModeObject::ArtModeObject()
-    : scene_({kOverlayArt, "artmode_bg.bgx", {}}),
+    : scene_({kOverlayArt, "artmode_bg.bgx", PictureBackground(kFirstPicture)}),
       backButton_(BackButton(BackButtonPlace())),
       previousButton_(StepButton(kPreviousAt, "mae")),
       nextButton_(StepButton(kNextAt, "next")) {
     sound.LoadOtherGroup(kSoundsOfMenus);
-    Load(1);
+    Load(kFirstPicture);
 }
 
 void ArtModeObject::Do() {
@@ -47,14 +50,14 @@ void ArtModeObject::DrawAll() {
 }
 
 bool ArtModeObject::Choose() {
-    if (previousButton_.Clicked()) Load(picture_ == 1 ? kPictureCount : picture_ - 1);
-    if (nextButton_.Clicked()) Load(picture_ == kPictureCount ? 1 : picture_ + 1);
+    if (previousButton_.Clicked()) Load(picture_ == kFirstPicture ? kPictureCount : picture_ - 1);
+    if (nextButton_.Clicked()) Load(picture_ == kPictureCount ? kFirstPicture : picture_ + 1);
     return backButton_.Clicked();
 }
 
 void ArtModeObject::Load(int picture) {
     picture_ = picture;
-    bgManager.LoadSubBGXCache(Format("ebg_%d.bgx", kBackgrounds[picture - 1]));
+    bgManager.LoadSubBGXCache(PictureBackground(picture));
 
     const ScopedValue wrap(font.wrapWidth, kTextWidth);
     font.ClearFontScreenMain();

@@ -17,9 +17,12 @@ constexpr int kMusicFadeFrames = 10;
 
 }  // namespace
 
-MovieViewModeObject::MovieViewModeObject() {
+MovieViewModeObject::Darkness::Darkness() {
     draw.SetBrightness(kBrightnessBlack);
     draw.SetSubBrightness(kBrightnessBlack);
+}
+
+MovieViewModeObject::MovieViewModeObject() {
     MenuScene::Show({kOverlayMovies, "omake_moviemode.bgx", "omake_moviemode_sub.bgx"});
 
     backButton_ = BackButton(BackButtonPlace());

@@ -16,6 +16,10 @@ private:
     bool Choose();
     void DoMovieView(int movie);
 
+    // Both screens are black before anything else is done.
+    struct Darkness {
+        Darkness();
+    } darkness_;
     MenuScene scene_;
     oButtonObject backButton_;
     FixedVector<oButtonObject, 18> buttons_;

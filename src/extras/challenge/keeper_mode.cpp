@@ -155,7 +155,6 @@ void KeeperModeObject::TurnPage(int step) {
 bool KeeperModeObject::DoQuestionYesNo(int puzzle) {
     yesButton_.ResetCheck();
     noButton_.ResetCheck();
-    systemDS.PreFrameProcess();
     font.ClearFontScreenMain();
     CRubi rubi;
     WithPuzzleName(puzzle, titles_[puzzle], [](FormatArguments name) {

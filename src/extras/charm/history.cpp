@@ -29,16 +29,17 @@ NFCHistoryObject::NFCHistoryObject()
 void NFCHistoryObject::CreateList() {
     for (int charm = 1; charm <= paramManager->GetCharmNum(); ++charm) {
         if (!systemData->tagCharms.Test(charm)) continue;
-        Entry entry = {.charm = charm};
-        CRubi().SetRubi(CharmName(charm), entry.name);  // a row has no room for the ruby
-        entries_.Add(entry);
+        entries_.Add(Entry{.name = Name(CharmName(charm)), .charm = charm});
     }
 }
 
 void NFCHistoryObject::DrawRow(int entry, int y) {
     const Point2D row = {0, y};
     const auto& [name, charm] = entries_[entry];
-    WriteRow(row + kNameAt, name);
+    CRubi rubi;
+    Name base;
+    rubi.SetRubi(name, base);
+    WriteRow(row + kNameAt, base, 0, &rubi);
     rowCharm_.Select(SmallCharmPicture(charm));
     rowCharm_.Position(row + kPictureAt);
     rowCharm_.PlayScale(kPictureScale);

@@ -8,8 +8,9 @@ public:
     NFCHistoryObject();
 
 private:
+    using Name = FixedText<88>;
     struct Entry {
-        FixedText<88> name;
+        Name name;  // as its file has it, ruby and all
         int charm = 0;
     };
 

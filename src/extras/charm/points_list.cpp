@@ -37,8 +37,8 @@ bool PointsListScreen::HandleInput() {
     return false;
 }
 
-void PointsListScreen::WriteRow(Point2D at, std::string_view text, int grey) {
+void PointsListScreen::WriteRow(Point2D at, std::string_view text, int grey, CRubi* rubi) {
     const ScopedValue color(font.colorIndex, kTextUser);
     font.SetUserColor(grey, grey, grey);
-    font.String(at, text);
+    font.String(at, text, rubi);
 }

@@ -3,6 +3,7 @@
 #include "src/extras/list/kinetic_list.h"
 #include "src/extras/list/list_window.h"
 #include "src/extras/top_secret/points_counter.h"
+#include "src/text/rubi.h"
 #include "src/widgets/menu_scene.h"
 
 // A screen that lists sources of charm points below the player's total.
@@ -18,8 +19,8 @@ protected:
     virtual void DrawMore() = 0;
     virtual void HandleMore() {}
 
-    // In one of the greys from 0, black, to 31.
-    static void WriteRow(Point2D at, std::string_view text, int grey = 0);
+    // In one of the greys from 0, black, to 31. A text with ruby comes expanded, with its ruby list.
+    static void WriteRow(Point2D at, std::string_view text, int grey = 0, CRubi* rubi = nullptr);
 
     MenuScene scene_;
     KineticList list_;

@@ -217,5 +217,5 @@ void NFCReadObject::ShowSaved() {
     RunFrame([this] { messageDialog_.Play(); });
     video.WaitVSync(kSavedFrames);
     font.ClearFontScreenMain();
-    systemDS.PreFrameProcess();  // takes the box away
+    video.PreFrameProcess();  // takes the box off the dialog layer, whose frames nothing else prepares
 }

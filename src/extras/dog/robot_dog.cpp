@@ -121,7 +121,7 @@ void RobotDogObject::DrawAll(bool process) {
     DrawIconBar();
     DrawDog();
     if (PageExists()) arrowSprite_.Play();
-    backButton_.Process(process);
+    if (process) backButton_.Process(true);
     for (oButtonObject& button : partButtons_) button.Process();
 }
 

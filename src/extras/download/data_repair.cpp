@@ -35,7 +35,7 @@ bool oDataRepair::DoMenu() {
         const Choice choice = Choose();
         if (choice == Choice::Close) return false;
         if (choice == Choice::Check && askDialog_.DoYesNoDialog("/stext/sys_954.txt")) return DoCheck();
-        if (choice == Choice::Delete && askDialog_.DoYesNoDialog("/stext/sys_958.txt", FontSize::Question)) {
+        if (choice == Choice::Delete && askDialog_.DoYesNoDialog("/stext/sys_958.txt")) {
             return DoDelete();
         }
     }

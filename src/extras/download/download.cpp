@@ -109,5 +109,5 @@ void oDownloadObject::DrawProgress(int64_t done, int64_t total, std::string_view
 
     const int perMille = Share(1000, done, total);
     const Path percentage = Format("%d.%d%%", perMille / 10, perMille % 10);
-    askDialog_.DrawText(Format<kTextSize>(progressFormat, percentage.view()), FontSize::Question);
+    askDialog_.DrawText(Format<kTextSize>(progressFormat, percentage.view()));
 }

@@ -83,7 +83,6 @@ JitenObject::JitenObject()
     }
     all_.Fill(HasBeenMet);
     all_.list.bar.SetScrollPos(memory.jitenAllScroll);
-    all_.remembered = all_.PuzzleInBand();
     favourites_.Fill(IsFavourite);
     favourites_.list.bar.SetScrollPos(memory.jitenFavScroll);
 
@@ -91,9 +90,14 @@ JitenObject::JitenObject()
     video.VSyncProcess();
     bgManager.LoadSubBGXCache("jiten_sub.bgx");
     video.VSyncProcess();
-    SelectPuzzle(memory.jitenSelection.value_or(all_.remembered));
+    const int first = all_.puzzles.empty() ? 0 : all_.puzzles[0];
+    const int selected = memory.jitenSelection.value_or(first);
+    SelectPuzzle(selected);
+    card_.SetShownPuzzle(selected);
     video.VSyncProcess();
     sound.LoadOtherGroup(kSoundsOfMenus);
+    // Until the all list comes to rest, whatever row it opens on.
+    all_.remembered = first;
 }
 
 void JitenObject::Do() {
@@ -194,7 +198,11 @@ void JitenObject::FollowStars() {
 
 void JitenObject::FollowBand(int puzzle) {
     if (std::exchange(lastCentre_, puzzle) == puzzle) return;
-    SelectPuzzle(puzzle);
+    // Empty favourites leave the card as it was.
+    if (memory.jitenView == Tab::All || !favourites_.puzzles.empty()) {
+        SelectPuzzle(puzzle);
+        card_.SetShownPuzzle(puzzle);
+    }
     Shown().remembered = puzzle;
 }
 

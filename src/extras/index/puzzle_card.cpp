@@ -64,7 +64,6 @@ void PuzzleCard::SetQuestionCarot(int puzzle, int first, int second, int third) 
 }
 
 void PuzzleCard::Show(int puzzle, Text title) {
-    shownPuzzle_ = puzzle;
     const Path picture = Format("jiten_q%i.bgx", puzzle);
     bgManager.LoadSubBGXCacheAdd(bgManager.Exists(picture) ? picture.view() : "jiten_q00.bgx", kBG2);
 

@@ -15,7 +15,9 @@ public:
 
     // Loads the picture and writes the texts.
     void Show(int puzzle, Text title);
-    // The rest, in every frame.
+    // The puzzle whose medal, number, hints and carots are drawn; 0 for none.
+    void SetShownPuzzle(int puzzle) { shownPuzzle_ = puzzle; }
+    // Those, in every frame.
     void DrawTopScreen();
 
     void SetQuestionInfo(int puzzle, Text text1, Text text2) override;

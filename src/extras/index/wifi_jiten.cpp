@@ -12,13 +12,14 @@ constexpr Point2D kDotOffsets[] = {{184, -3}, {226, -3}};
 constexpr Point2D kTitleOffset = {284, 0};
 constexpr int kDigitWidth = 17;
 
-int wifiJitenRow = 0;
+constexpr int kNeverOpened = -1;
+int wifiJitenRow = kNeverOpened;  // the top row when the list was last left
 
 const auto& Entries() { return systemData->weeklyList.entries; }
 
 }  // namespace
 
-void ResetWifiJiten() { wifiJitenRow = 0; }
+void ResetWifiJiten() { wifiJitenRow = kNeverOpened; }
 
 WifiJitenObject::WifiJitenObject() : playButton_(IndexPlayButton()), closeButton_(IndexCloseButton()) {
     {
@@ -29,8 +30,13 @@ WifiJitenObject::WifiJitenObject() : playButton_(IndexPlayButton()), closeButton
     systemData->secretAutoSavePending = false;
 
     list_.bar.SetMax(Entries().size());
-    list_.bar.SetScrollPos(wifiJitenRow);
-    Select(list_.bar.Row());
+    list_.bar.SetScrollPos(wifiJitenRow);  // a list never opened starts at its first row
+    if (wifiJitenRow == kNeverOpened) {
+        Select(0);
+        systemData->weeklyPuzzleNumber = 1;
+    } else {
+        Select(wifiJitenRow);
+    }
 
     overlayLayer->SetType(kOverlayWeeklyIndex);
     bgManager.LoadBGXCache("wifi_play_bg.bgx");
@@ -78,7 +84,7 @@ bool WifiJitenObject::FollowInput() {
         systemData->GameMode = Mode::SecretMenu;
         return true;
     }
-    if (list_.bar.AtRest()) Select(list_.bar.Row());
+    if (list_.bar.AtRest()) FollowBand();
     list_.FollowRowTaps();
 
     if (selected_ != 0 && (playButton_.Clicked() || input.PressA())) {
@@ -89,8 +95,16 @@ bool WifiJitenObject::FollowInput() {
     return false;
 }
 
+void WifiJitenObject::FollowBand() {
+    const int row = list_.bar.Row();
+    const WeeklyList::Entry* centre = Entries().Find(row);
+    const int puzzle = centre ? centre->puzzle : 0;
+    if (std::exchange(lastCentre_, puzzle) == puzzle) return;
+    systemData->weeklyPuzzleNumber = row + 1;
+    Select(row);
+}
+
 void WifiJitenObject::Select(int entry) {
-    systemData->weeklyPuzzleNumber = entry + 1;
     const WeeklyList::Entry* chosen = Entries().Find(entry);
     if (chosen && chosen->puzzle != 0) selected_ = chosen->puzzle;
 }

@@ -23,6 +23,8 @@ private:
 
     // True when the player leaves.
     bool FollowInput();
+    // Follows the entry in the band, while the list rests.
+    void FollowBand();
     void Select(int entry);
     void Play();
 
@@ -33,5 +35,6 @@ private:
     oButtonObject playButton_;
     oButtonObject closeButton_;
     AnimationShellObject listDigits_{"jiten_num.spr"};
-    int selected_ = 0;  // a puzzle; 0 for none
+    int selected_ = 0;     // a puzzle; 0 for none
+    int lastCentre_ = -1;  // the puzzle in the band when the list last rested
 };

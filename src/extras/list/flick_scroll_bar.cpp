@@ -1,6 +1,7 @@
 #include "src/extras/list/flick_scroll_bar.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "src/core.h"
 
@@ -59,8 +60,8 @@ void oFlickScrollBarObject::SetMax(int rows) {
 }
 
 void oFlickScrollBarObject::SetScrollPos(int row) {
+    CalculateHeight();
     offset_ = OffsetOf(row);
-    KeepInRange();
 }
 
 void oFlickScrollBarObject::addFlickNow(int pixels) {
@@ -185,7 +186,7 @@ void oFlickScrollBarObject::StepSnap() {
     state_ = State::Idle;
 }
 
-bool oFlickScrollBarObject::OnWholeRow() const { return ToInt(offset_) % kRowHeight == 0; }
+bool oFlickScrollBarObject::OnWholeRow() const { return std::fmod(offset_, kRowHeight) == 0; }
 
 int oFlickScrollBarObject::MinOffset() const { return std::max(rows_ - 1, 0) * -kRowHeight; }
 

@@ -14,7 +14,7 @@ public:
 
     // With fewer than two rows nothing moves, and there is no thumb.
     void SetMax(int rows);
-    // Jumps to a row, or to the nearest one that exists.
+    // Jumps to a row. One that does not exist gives way to the nearest at the next Process.
     void SetScrollPos(int row);
     // Moves toward the first row by so many pixels. The next Process ignores the pen.
     void addFlickNow(int pixels);

@@ -79,6 +79,7 @@ bool oLanguageObject::DoSelect(bool firstRun) {
                 });
     if (chosen) TakeLanguage(*chosen);
     window_.Close();
+    GX_SetLayer(LAYER_GAME);
     return chosen.has_value();
 }
 
