@@ -2,6 +2,7 @@
 
 #include "src/core.h"
 #include "src/extras/bonus/option_button.h"
+#include "src/sound/sound_ids.h"
 
 namespace {
 
@@ -16,7 +17,6 @@ constexpr int kTitleY = 74;
 constexpr Point2D kTextAt = {106, 151};
 
 constexpr size_t kDescriptionSize = 1024;
-constexpr int kSoundsOfInfo = 17;
 
 bool Known(int entry) { return systemData->BitFlag(kFlagInfoEntries + entry); }
 bool Solved(int entry) { return systemData->BitFlag(kFlagInfoSolved + entry); }
