@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test, once optimised and once under the sanitizers, and then each
-# fuzzer for a few seconds. Needs no display and no sound card.
+# fuzzer for a few seconds, and compiles the library for the phone's processor. Needs no display and no
+# sound card.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -11,3 +12,5 @@ for preset in release sanitize fuzz; do
     cmake --build --preset "$preset"
     ctest --preset "$preset" --parallel "$(nproc)"
 done
+cmake --preset arm64
+cmake --build --preset arm64

@@ -13,12 +13,12 @@ int statusBarStyle = 0;
 Rect ToWindowPixels(Rect area) {
     const ViewportInfo view = GX_GetViewport(kMainScreen);
     if (view.logical.w <= 0 || view.logical.h <= 0) return {};
-    const auto across = [&](int64_t x) { return (x - view.logical.x) * view.physical.w / view.logical.w; };
-    const auto down = [&](int64_t y) { return (y - view.logical.y) * view.physical.h / view.logical.h; };
-    return {.x = static_cast<int>(view.physical.x + across(area.x)),
-            .y = static_cast<int>(view.physical.y + down(area.y)),
-            .w = static_cast<int>(across(int64_t{area.x} + area.w) - across(area.x)),
-            .h = static_cast<int>(down(int64_t{area.y} + area.h) - down(area.y))};
+    const WidePoint from = GX_LPtoDP(view, WidePoint{area.x, area.y});
+    const WidePoint to = GX_LPtoDP(view, WidePoint{int64_t{area.x} + area.w, int64_t{area.y} + area.h});
+    return {.x = static_cast<int>(from.x),
+            .y = static_cast<int>(from.y),
+            .w = static_cast<int>(to.x - from.x),
+            .h = static_cast<int>(to.y - from.y)};
 }
 
 void SetWebView(const auto& url, Rect pixels) {

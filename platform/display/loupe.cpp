@@ -56,13 +56,9 @@ void DrawDisc(PointF center, float radius, Rgba color) {
 RectF ShiftedWindow(const ViewportInfo& view, PointF touch, PointF center) {
     const auto real = [](int value) { return static_cast<float>(value); };
     const PointF window = {real(GX_GetScreenSize().x), real(GX_GetScreenSize().y)};
-    const Rect& physical = view.physical;
-    const RectF& exact = view.exact;
-
-    const float width = exact.w * window.x / real(physical.w) / kZoom;
+    const float width = view.exact.w * window.x / real(view.physical.w) / kZoom;
     const float height = width * window.y / window.x;
-    const PointF target = {real(physical.x) + (touch.x - exact.x) * real(physical.w) / exact.w,
-                           real(physical.y) + (touch.y + kOffsetY - exact.y) * real(physical.h) / exact.h};
+    const PointF target = GX_LPtoDP(view, PointF{touch.x, touch.y + kOffsetY});
     return {center.x - width * target.x / window.x, center.y - height * target.y / window.y, width, height};
 }
 

@@ -18,6 +18,15 @@ void LayOutAllViews() {
     }
 }
 
+template <typename Number, typename Point, typename Area>
+Point ToWindow(const Rect& physical, const Area& shown, Point logical) {
+    const auto axis = [](Number at, int corner, int size, Number shownCorner, Number shownSize) {
+        return static_cast<Number>(corner) + (at - shownCorner) * static_cast<Number>(size) / shownSize;
+    };
+    return {axis(logical.x, physical.x, physical.w, shown.x, shown.w),
+            axis(logical.y, physical.y, physical.h, shown.y, shown.h)};
+}
+
 // The part of a stretch of pixels that lies within a window of this extent.
 struct VisibleSpan {
     VisibleSpan(int64_t from, int64_t count, int extent)
@@ -72,19 +81,27 @@ Point2D GX_DPtoLP(Screen screen, Point2D pixel) {
             SaturatedInt(logical.y + y * logical.h / physical.h)};
 }
 
+WidePoint GX_LPtoDP(const ViewportInfo& view, WidePoint logical) {
+    return ToWindow<int64_t>(view.physical, view.logical, logical);
+}
+
+PointF GX_LPtoDP(const ViewportInfo& view, PointF logical) {
+    return ToWindow<float>(view.physical, view.exact, logical);
+}
+
+// The width and the height are converted by themselves, not as the difference of two edges.
 void GX_SetScissor(bool on, Screen screen, Rect area) {
-    const Rect& physical = viewports[screen].physical;
-    const Rect& logical = viewports[screen].logical;
+    const ViewportInfo& view = viewports[screen];
+    const Rect& logical = view.logical;
     if (!on || logical.w == 0 || logical.h == 0) {
         GL_SetScissor(false, {});
         return;
     }
 
-    const auto across = [&](int64_t units) { return units * physical.w / logical.w; };
-    const auto down = [&](int64_t units) { return units * physical.h / logical.h; };
-    const int64_t left = physical.x + across(int64_t{area.x} - logical.x);
-    const int64_t bottom = physical.y + down(int64_t{area.y} + area.h - logical.y);
-    const VisibleSpan x(left, across(area.w), screenSize.x);
-    const VisibleSpan y(screenSize.y - bottom, down(area.h), screenSize.y);
+    const WidePoint leftBottom = GX_LPtoDP(view, WidePoint{area.x, int64_t{area.y} + area.h});
+    const WidePoint sizeEnd =
+        GX_LPtoDP(view, WidePoint{int64_t{logical.x} + area.w, int64_t{logical.y} + area.h});
+    const VisibleSpan x(leftBottom.x, sizeEnd.x - view.physical.x, screenSize.x);
+    const VisibleSpan y(screenSize.y - leftBottom.y, sizeEnd.y - view.physical.y, screenSize.y);
     GL_SetScissor(true, {x.start, y.start, x.length, y.length});
 }

@@ -2,6 +2,8 @@
 // screens stack vertically, showing more width in a wide window and more height in a tall one.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/display/layer.h"
 #include "platform/geometry.h"
 
@@ -45,6 +47,16 @@ ViewportInfo GXS_GetViewport();
 
 // Window pixels to logical coordinates; 0, 0 in an empty view.
 Point2D GX_DPtoLP(Screen screen, Point2D pixel);
+
+// Logical coordinates of a view to window pixels, from the window's top left; the rotation is not applied.
+// Each axis is the physical corner + (point - shown corner) x physical size / shown size: in integers against
+// the logical area rounded outward, truncated, in a view that is not empty; in floats against the exact area.
+struct WidePoint {
+    int64_t x = 0;
+    int64_t y = 0;
+};
+WidePoint GX_LPtoDP(const ViewportInfo& view, WidePoint logical);
+PointF GX_LPtoDP(const ViewportInfo& view, PointF logical);
 
 // Render thread: clips what is drawn next to a logical area of a view, or stops clipping.
 void GX_SetScissor(bool on, Screen screen, Rect area);

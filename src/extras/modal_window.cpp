@@ -14,7 +14,8 @@ ModalWindow::ModalWindow(std::string_view sheet, Point2D center)
     : frameDialog_(AnimationShellObject(sheet, center)) {}
 
 void ModalWindow::Open(Layer layer) {
-    previousLayer_ = GX_GetLayer();
+    if (!open_) previousLayer_ = GX_GetLayer();
+    open_ = true;
     GX_SetLayer(layer);
     frameDialog_.DoOpen();
     font.ClearFontScreenMain();
@@ -24,6 +25,7 @@ void ModalWindow::Close() {
     font.ClearFontScreenMain();
     frameDialog_.DoClose();
     GX_SetLayer(previousLayer_);
+    open_ = false;
 }
 
 void ModalWindow::Heading(std::string_view textFile, int y) {

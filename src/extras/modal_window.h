@@ -21,9 +21,10 @@ public:
     // By default the tall frame with a bar for the heading.
     explicit ModalWindow(std::string_view sheet = "korvexid_frame_00.spr", Point2D center = kCenter);
 
-    // Selects the layer, grows the window and clears the text canvas.
+    // Selects the layer, grows the window and clears the text canvas. A window that is open already keeps the
+    // layer to return to.
     void Open(Layer layer = LAYER_SYSTEM);
-    // Clears the text canvas, shrinks the window and returns to the layer that Open found.
+    // Clears the text canvas, shrinks the window and returns to the layer that the first Open found.
     void Close();
 
     // The text of a file, centred on y. It stays until the window closes.
@@ -48,6 +49,7 @@ public:
 private:
     oDialogObject frameDialog_;
     Layer previousLayer_ = LAYER_GAME;
+    bool open_ = false;
     CRubi rubi_;
 };
 

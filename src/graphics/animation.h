@@ -1,21 +1,17 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "platform/color.h"
 #include "platform/fixed_point.h"
-#include "src/graphics/playhead.h"
+#include "src/graphics/owned_sheet.h"
 
 // A main-screen sheet. Screens use it through an AnimationShellObject; held directly, it outlives every
 // reset of aniMaster. Without a sheet every operation does nothing and answers 0.
-class AnimationObject {
+class AnimationObject : public OwnedSheet {
 public:
     bool Load(std::string_view name);
-    const SpriteSheet* Sheet() const { return sheet_ ? &*sheet_ : nullptr; }
 
-    int Find(std::string_view animation) const;
-    int Select(std::string_view animation);
     int CurrentHeight() const;
 
     // Draw the current frame at `position` and step.
@@ -23,8 +19,4 @@ public:
     void PlayScaleRotate(float scale, Angle angle, int alpha);
 
     Point2D position;
-
-private:
-    std::optional<SpriteSheet> sheet_;
-    Playhead playhead_;
 };

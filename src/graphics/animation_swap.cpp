@@ -7,25 +7,12 @@
 AnimationSwapObject::AnimationSwapObject(std::string_view sheet, Point2D at) : position(at) { Load(sheet); }
 
 void AnimationSwapObject::Load(std::string_view name) {
-    sheet_ = SpriteSheet::Load(name, SpriteSheet::Kind::Talking);
-    playhead_ = {};
+    OwnedSheet::Load(name, SpriteSheet::Kind::Talking);
     Select(1);
 }
 
-int AnimationSwapObject::Find(std::string_view animation) const {
-    return sheet_ ? sheet_->names.Find(animation) : 0;
-}
-
-void AnimationSwapObject::Select(int animation) {
-    if (sheet_) playhead_.Select(*sheet_, animation);
-}
-
-int AnimationSwapObject::Select(std::string_view animation) {
-    return sheet_ ? playhead_.Select(*sheet_, animation) : 0;
-}
-
 bool AnimationSwapObject::IsMouthClosed(int animation) const {
-    return sheet_ && sheet_->names.Name(animation).starts_with('*');
+    return Sheet() && Sheet()->names.Name(animation).starts_with('*');
 }
 
 bool AnimationSwapObject::IsKuchiSide() const { return IsMouthClosed(1); }
@@ -35,8 +22,8 @@ void AnimationSwapObject::SetNoTalkAnimation() {
 }
 
 std::optional<Point2D> AnimationSwapObject::GetVariablePos(std::string_view name) const {
-    if (!sheet_) return std::nullopt;
-    for (const SpriteSheet::Variable& variable : sheet_->variables) {
+    if (!Sheet()) return std::nullopt;
+    for (const SpriteSheet::Variable& variable : Sheet()->variables) {
         if (variable.name == name) return variable.position;
     }
     return std::nullopt;
@@ -47,7 +34,7 @@ Point2D AnimationSwapObject::DrawingPosition() const { return To16Bits(position)
 const SpriteSheet* AnimationSwapObject::SheetToPlay() const { return Animation() != 0 ? Sheet() : nullptr; }
 
 void AnimationSwapObject::Play(int alpha) {
-    playhead_.Play(SheetToPlay(), [&](MainCell cell) { cell.DrawIndex(DrawingPosition(), alpha); });
+    Head().Play(SheetToPlay(), [&](MainCell cell) { cell.DrawIndex(DrawingPosition(), alpha); });
 }
 
 void AnimationSwapObject::PlayMirror(int alpha) {
@@ -57,11 +44,11 @@ void AnimationSwapObject::PlayMirror(int alpha) {
 }
 
 void AnimationSwapObject::PlayRotate(Angle angle) {
-    playhead_.Play(SheetToPlay(),
-                   [&](MainCell cell) { cell.DrawIndexRotate(DrawingPosition(), angle, kOpaque); });
+    Head().Play(SheetToPlay(),
+                [&](MainCell cell) { cell.DrawIndexRotate(DrawingPosition(), angle, kOpaque); });
 }
 
 void AnimationSwapObject::PlayScale(float scale) {
-    playhead_.Play(SheetToPlay(),
-                   [&](MainCell cell) { cell.DrawIndexScale(DrawingPosition(), scale, kOpaque); });
+    Head().Play(SheetToPlay(),
+                [&](MainCell cell) { cell.DrawIndexScale(DrawingPosition(), scale, kOpaque); });
 }

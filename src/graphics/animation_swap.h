@@ -5,11 +5,11 @@
 
 #include "platform/color.h"
 #include "platform/fixed_point.h"
-#include "src/graphics/playhead.h"
+#include "src/graphics/owned_sheet.h"
 
 // A character's own main-screen sheet, untouched by resets of aniMaster. In a talking sheet, an animation
 // whose name begins with '*' has the mouth closed, and the next one is the same pose talking.
-class AnimationSwapObject {
+class AnimationSwapObject : public OwnedSheet {
 public:
     AnimationSwapObject() = default;
     explicit AnimationSwapObject(std::string_view sheet, Point2D at = {});
@@ -17,11 +17,8 @@ public:
     // Starts animation 1.
     void Load(std::string_view name);
 
-    int Find(std::string_view animation) const;
-    void Select(int animation);
-    int Select(std::string_view animation);
-    int Animation() const { return playhead_.Animation(); }
-    int Frame() const { return playhead_.Frame(); }
+    int Animation() const { return Head().Animation(); }
+    int Frame() const { return Head().Frame(); }
 
     // True for a talking sheet.
     bool IsKuchiSide() const;
@@ -41,12 +38,8 @@ public:
     Point2D offset;
 
 private:
-    const SpriteSheet* Sheet() const { return sheet_ ? &*sheet_ : nullptr; }
     // Null in animation 0, which is never drawn.
     const SpriteSheet* SheetToPlay() const;
     bool IsMouthClosed(int animation) const;
     Point2D DrawingPosition() const;
-
-    std::optional<SpriteSheet> sheet_;
-    Playhead playhead_;
 };

@@ -5,6 +5,7 @@
 #include "platform/geometry.h"
 
 class CoverageGrid;
+struct FadePlan;
 
 // Fades and plain shapes.
 class DrawObject {
@@ -44,10 +45,12 @@ public:
     void FontDot(Point2D at, CoverageGrid* grid = nullptr);
 
 private:
+    // Steps the screens of `fade`, `step` levels at a time.
+    void Run(const FadePlan& fade, int step);
+
     // Changes a brightness by `levels`, to no less than black and no more than normal.
     void StepMain(int levels);
     void StepSub(int levels);
-    bool FadedIn() const { return mainBrightness_ == 0 && subBrightness_ == 0; }
 
     int mainBrightness_ = 0;
     int subBrightness_ = 0;

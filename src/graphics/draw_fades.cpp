@@ -21,23 +21,58 @@ int Stepped(int brightness, int levels) {
     return std::clamp(SaturatedInt(int64_t{brightness} + levels), kBrightnessBlack, 0);
 }
 
-// The time of one step, over new frames or over the last picture.
-void StepOverNewFrame() {
-    RunFrame();
-    ++FrameClock;
-}
-
-void StepOverLastPicture(int frames = 1) {
-    video.WaitVSync(frames);
-    ++FrameClock;
-}
-
 void EndFadeOut() {
     G3X_Reset();
     touchEffect->Reset();
 }
 
+// The time one step takes: `ticks` times a new frame, or `frames` frames over the last picture, and then a
+// tick of the animation clock.
+struct Pace {
+    enum class Source { kNewFrame, kLastPicture };
+    Source source = Source::kNewFrame;
+    int frames = 1;
+    int ticks = 1;
+
+    void Pass() const {
+        for (int tick = 0; tick < ticks; ++tick) {
+            if (source == Source::kNewFrame) {
+                RunFrame();
+            } else {
+                video.WaitVSync(frames);
+            }
+            ++FrameClock;
+        }
+    }
+};
+
+constexpr Pace kOverNewFrame{};
+
+constexpr Pace OverLastPicture(int frames = 1) { return {Pace::Source::kLastPicture, frames}; }
+
 }  // namespace
+
+struct FadePlan {
+    Pace pace;
+    bool in = true;
+    bool main = true;
+    bool sub = true;
+    int steps = kLevels;
+    // Stops after the step in which the faded screens reach normal.
+    bool untilNormal = false;
+};
+
+void DrawObject::Run(const FadePlan& fade, int step) {
+    const int levels = fade.in ? Stride(step) : -Stride(step);
+    for (int i = 0; i < fade.steps; ++i) {
+        fade.pace.Pass();
+        if (fade.main) StepMain(levels);
+        if (fade.sub) StepSub(levels);
+        const bool normal = (!fade.main || mainBrightness_ == 0) && (!fade.sub || subBrightness_ == 0);
+        if (fade.untilNormal && normal) break;
+    }
+    if (!fade.in) EndFadeOut();
+}
 
 DrawObject draw;
 
@@ -59,78 +94,38 @@ void DrawObject::SetBothBrightness(int brightness) {
 void DrawObject::StepMain(int levels) { SetBrightness(Stepped(mainBrightness_, levels)); }
 void DrawObject::StepSub(int levels) { SetSubBrightness(Stepped(subBrightness_, levels)); }
 
-void DrawObject::FadeIn(int step) {
-    for (int i = 0; i < kLevels; ++i) {
-        StepOverNewFrame();
-        StepMain(Stride(step));
-        StepSub(Stride(step));
-        if (FadedIn()) break;
-    }
-}
+void DrawObject::FadeIn(int step) { Run({.pace = kOverNewFrame, .untilNormal = true}, step); }
 
 void DrawObject::FadeInOnly(int step, int framesPerStep) {
-    for (int i = 0; i < kLevels; ++i) {
-        StepOverLastPicture(framesPerStep);
-        StepMain(Stride(step));
-        StepSub(Stride(step));
-        if (FadedIn()) break;
-    }
+    Run({.pace = OverLastPicture(framesPerStep), .untilNormal = true}, step);
 }
 
 void DrawObject::FadeInOnlyMain(int step) {
-    for (int i = 0; i < StepCount(step); ++i) {
-        StepOverLastPicture();
-        StepMain(Stride(step));
-    }
+    Run({.pace = OverLastPicture(), .sub = false, .steps = StepCount(step)}, step);
     SetBrightness(0);
 }
 
 void DrawObject::FadeInOnlySub(int step) {
-    for (int i = 0; i < kLevels; ++i) {
-        StepOverNewFrame();
-        StepSub(Stride(step));
-        if (subBrightness_ == 0) break;
-    }
+    Run({.pace = kOverNewFrame, .main = false, .untilNormal = true}, step);
 }
 
 void DrawObject::FadeInOnlySubSlow(int step) {
-    for (int i = 0; i < kLevels; ++i) {
-        for (int frame = 0; frame < kSlowFramesPerStep; ++frame) StepOverLastPicture();
-        StepSub(Stride(step));
-    }
+    Run({.pace = {Pace::Source::kLastPicture, 1, kSlowFramesPerStep}, .main = false}, step);
 }
 
 void DrawObject::FadeOut(int step) {
-    for (int i = 0; i < StepCount(step); ++i) {
-        StepOverNewFrame();
-        StepMain(-Stride(step));
-        StepSub(-Stride(step));
-    }
-    EndFadeOut();
+    Run({.pace = kOverNewFrame, .in = false, .steps = StepCount(step)}, step);
 }
 
 void DrawObject::FadeOutOnly(int step, int framesPerStep) {
-    for (int i = 0; i < StepCount(step); ++i) {
-        StepOverLastPicture(framesPerStep);
-        StepMain(-Stride(step));
-        StepSub(-Stride(step));
-    }
-    EndFadeOut();
+    Run({.pace = OverLastPicture(framesPerStep), .in = false, .steps = StepCount(step)}, step);
 }
 
 void DrawObject::FadeOutOnlyMain(int step) {
-    for (int i = 0; i < StepCount(step); ++i) {
-        StepOverLastPicture();
-        StepMain(-Stride(step));
-    }
+    Run({.pace = OverLastPicture(), .in = false, .sub = false, .steps = StepCount(step)}, step);
     SetBrightness(kBrightnessBlack);
-    EndFadeOut();
 }
 
 void DrawObject::FadeOutOnlySub(int step) {
-    for (int i = 0; i < StepCount(step); ++i) {
-        StepOverLastPicture();
-        StepSub(-Stride(step));
-    }
-    EndFadeOut();
+    Run({.pace = OverLastPicture(), .in = false, .main = false, .steps = StepCount(step)}, step);
 }

@@ -30,8 +30,14 @@ inline constexpr int kMusicMain = 2;
 inline constexpr int kMusicPuzzle = 3;
 inline constexpr int kMusicOpening = 17;
 
-// Screens other than rooms, puzzles and events, for LoadOtherGroup.
+// Screens other than rooms, puzzles and events, for LoadOtherGroup. The story's and the puzzles' screens
+// name their own.
 inline constexpr int kSoundsOfLogo = 1;
 inline constexpr int kSoundsOfMenus = 3;
 inline constexpr int kSoundsOfSaveList = 4;
 inline constexpr int kSoundsOfTitle = 7;
+inline constexpr int kSoundsOfJigsaw = 12;
+inline constexpr int kSoundsOfHotel = 13;
+inline constexpr int kSoundsOfDog = 14;
+inline constexpr int kSoundsOfInfo = 17;
+inline constexpr int kSoundsOfKeeper = 19;

@@ -3,6 +3,7 @@
 #include "src/core.h"
 #include "src/extras/bonus/option_button.h"
 #include "src/extras/rows_of_five.h"
+#include "src/sound/sound_ids.h"
 
 namespace {
 
@@ -17,7 +18,6 @@ constexpr int kTitleY = 74;
 constexpr Point2D kTextAt = {106, 151};
 
 constexpr size_t kDescriptionSize = 1024;
-constexpr int kSoundsOfInfo = 17;
 
 bool Known(int entry) { return systemData->BitFlag(kFlagInfoEntries + entry); }
 bool Solved(int entry) { return systemData->BitFlag(kFlagInfoSolved + entry); }

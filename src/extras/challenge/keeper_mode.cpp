@@ -3,6 +3,7 @@
 #include "src/core.h"
 #include "src/extras/challenge/puzzle_row.h"
 #include "src/extras/named_button.h"
+#include "src/sound/sound_ids.h"
 #include "src/text/puzzle_name.h"
 #include "src/widgets/band.h"
 
@@ -27,7 +28,6 @@ constexpr Point2D kNoAt = {164, 294};
 
 constexpr int kEventMissedPuzzle = 300;
 constexpr int kSoundLeave = 50;
-constexpr int kSoundsOfKeeper = 19;
 
 constexpr Point2D RowShift(int row) { return {0, row * kRowPitch}; }
 

@@ -92,7 +92,4 @@ void oNFCWindowObject::ShowCaution() {
     NFC_Start("");
 }
 
-void oNFCWindowObject::DoClose() {
-    window_.Close();
-    GX_SetLayer(LAYER_GAME);  // a window that was opened anew has forgotten it
-}
+void oNFCWindowObject::DoClose() { window_.Close(); }

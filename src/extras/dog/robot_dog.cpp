@@ -1,6 +1,7 @@
 #include "src/extras/dog/robot_dog.h"
 
 #include "src/core.h"
+#include "src/sound/sound_ids.h"
 
 namespace {
 
@@ -13,7 +14,6 @@ constexpr int kButtonPitch = 80;
 constexpr TextBlock kNameBlock = {.x = 319, .y = 431};
 constexpr NumberField kCountField = {.at = {371, 484}, .places = 3, .spacing = 30, .leadingZeros = true};
 
-constexpr int kSoundsOfDog = 14;
 constexpr int kSoundPartFlies = 620;
 constexpr int kSoundPartFitted = 621;
 constexpr int kSoundDogComplete = 622;

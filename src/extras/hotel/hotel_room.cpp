@@ -2,6 +2,7 @@
 
 #include "src/core.h"
 #include "src/extras/named_button.h"
+#include "src/sound/sound_ids.h"
 
 namespace {
 
@@ -11,7 +12,6 @@ constexpr int kTamoButtonX = 444;
 constexpr int kButtonRise = 40;
 constexpr Rect kGaugeLabels[] = {{209, 476, 95, 30}, {524, 476, 95, 30}};
 
-constexpr int kSoundsOfHotel = 13;
 constexpr int kFramesBeforeEvent = 30;
 
 oButtonObject HotelButton(int x, std::string_view name, int clickSound) {

@@ -2,6 +2,7 @@
 
 #include "src/core.h"
 #include "src/extras/named_button.h"
+#include "src/sound/sound_ids.h"
 #include "src/widgets/menu_scene.h"
 
 namespace {
@@ -19,7 +20,6 @@ constexpr int kFlightPixelsPerStep = 6;  // likewise
 constexpr int kArrivalStartY = 551;
 constexpr int kArrivalFrames = 10;
 
-constexpr int kSoundsOfJigsaw = 12;
 constexpr int kSoundPieceLeaves = 600;
 constexpr int kSoundPieceArrives = 601;
 

@@ -10,38 +10,40 @@
 #include "src/text/font.h"
 
 // Fades.
-constexpr Handler SCRIPT_CMD_FadeIn = ActLive([] { draw.FadeIn(); });
-constexpr Handler SCRIPT_CMD_FadeInOnly = ActLive([] { draw.FadeInOnly(); });
-constexpr Handler SCRIPT_CMD_FadeInOnlySub = ActLive([] { draw.FadeInOnlySub(); });
-constexpr Handler SCRIPT_CMD_FadeInOnlyMain = ActLive([] { draw.FadeInOnlyMain(); });
-constexpr Handler SCRIPT_CMD_FadeOut = ActLive([] { draw.FadeOut(); });
-constexpr Handler SCRIPT_CMD_FadeOutOnly = ActLive([] { draw.FadeOutOnly(); });
-constexpr Handler SCRIPT_CMD_FadeOutOnlySub = ActLive([] { draw.FadeOutOnlySub(); });
-constexpr Handler SCRIPT_CMD_FadeOutOnlyMain = ActLive([] { draw.FadeOutOnlyMain(); });
+constexpr Handler SCRIPT_CMD_FadeIn = ActUnlessDryRun([] { draw.FadeIn(); });
+constexpr Handler SCRIPT_CMD_FadeInOnly = ActUnlessDryRun([] { draw.FadeInOnly(); });
+constexpr Handler SCRIPT_CMD_FadeInOnlySub = ActUnlessDryRun([] { draw.FadeInOnlySub(); });
+constexpr Handler SCRIPT_CMD_FadeInOnlyMain = ActUnlessDryRun([] { draw.FadeInOnlyMain(); });
+constexpr Handler SCRIPT_CMD_FadeOut = ActUnlessDryRun([] { draw.FadeOut(); });
+constexpr Handler SCRIPT_CMD_FadeOutOnly = ActUnlessDryRun([] { draw.FadeOutOnly(); });
+constexpr Handler SCRIPT_CMD_FadeOutOnlySub = ActUnlessDryRun([] { draw.FadeOutOnlySub(); });
+constexpr Handler SCRIPT_CMD_FadeOutOnlyMain = ActUnlessDryRun([] { draw.FadeOutOnlyMain(); });
 
 // Waits.
-constexpr Handler SCRIPT_CMD_WaitPenTouch = ActLive([] { video.WaitPenTouch(); });
-constexpr Handler SCRIPT_CMD_WaitInput = ActLive([] { video.WaitInput(); });
+constexpr Handler SCRIPT_CMD_WaitPenTouch = ActUnlessDryRun([] { video.WaitPenTouch(); });
+constexpr Handler SCRIPT_CMD_WaitInput = ActUnlessDryRun([] { video.WaitInput(); });
 constexpr Handler SCRIPT_CMD_WaitVSyncOrPenTouch =
-    ActLive([](int frames) { video.WaitVSyncOrPenTouch(frames); });
-constexpr Handler SCRIPT_CMD_VSyncProcess = ActLive([] { video.VSyncProcess(); });
-constexpr Handler SCRIPT_CMD_WaitFrame = ActLive([](int frames) { video.WaitVSync(frames); });
-constexpr Handler SCRIPT_CMD_DrawFrames = ActLive([](int frames) { RunFrames(frames); });
+    ActUnlessDryRun([](int frames) { video.WaitVSyncOrPenTouch(frames); });
+constexpr Handler SCRIPT_CMD_VSyncProcess = ActUnlessDryRun([] { video.VSyncProcess(); });
+constexpr Handler SCRIPT_CMD_WaitFrame = ActUnlessDryRun([](int frames) { video.WaitVSync(frames); });
+constexpr Handler SCRIPT_CMD_DrawFrames = ActUnlessDryRun([](int frames) { RunFrames(frames); });
 
 // Backgrounds.
 constexpr Handler SCRIPT_CMD_LoadBG =
-    ActLive([](Text name, int plane) { bgManager.LoadBGXCache(name, plane); });
+    ActUnlessDryRun([](Text name, int plane) { bgManager.LoadBGXCache(name, plane); });
 constexpr Handler SCRIPT_CMD_LoadSubBG =
-    ActLive([](Text name, int plane) { bgManager.LoadSubBGXCache(name, plane); });
+    ActUnlessDryRun([](Text name, int plane) { bgManager.LoadSubBGXCache(name, plane); });
 constexpr Handler SCRIPT_CMD_ModifyBGPal =
-    ActLive([](int r, int g, int b, int amount) { bgManager.ModifyPalette(r, g, b, amount); });
+    ActUnlessDryRun([](int r, int g, int b, int amount) { bgManager.ModifyPalette(r, g, b, amount); });
 constexpr Handler SCRIPT_CMD_ModifySubBGPal =
-    ActLive([](int r, int g, int b, int amount) { bgManager.ModifySubPalette(r, g, b, amount); });
-constexpr Handler SCRIPT_CMD_ShakeBG = ActLive([](int frames) { bgManager.mainShakeFrames = frames; });
-constexpr Handler SCRIPT_CMD_ShakeSubBG = ActLive([](int frames) { bgManager.subShakeFrames = frames; });
+    ActUnlessDryRun([](int r, int g, int b, int amount) { bgManager.ModifySubPalette(r, g, b, amount); });
+constexpr Handler SCRIPT_CMD_ShakeBG =
+    ActUnlessDryRun([](int frames) { bgManager.mainShakeFrames = frames; });
+constexpr Handler SCRIPT_CMD_ShakeSubBG =
+    ActUnlessDryRun([](int frames) { bgManager.subShakeFrames = frames; });
 
 constexpr Handler SCRIPT_CMD_LoadBGSetFadeIn =
-    ActLive([](Text main, Text sub, int r, int g, int b, int amount) {
+    ActUnlessDryRun([](Text main, Text sub, int r, int g, int b, int amount) {
         bgManager.LoadBGXCache(main);
         bgManager.LoadSubBGXCache(sub);
         bgManager.ModifyPalette(r, g, b, amount);
@@ -51,14 +53,14 @@ constexpr Handler SCRIPT_CMD_LoadBGSetFadeIn =
 
 // Clearing up.
 
-constexpr Handler SCRIPT_CMD_UnloadAllGfx = ActLive([] {
+constexpr Handler SCRIPT_CMD_UnloadAllGfx = ActUnlessDryRun([] {
     aniMaster.Reset();
     bgManager.ClearAll();
     font.ClearFontScreen();
     video.VSyncProcess();
 });
 
-constexpr Handler SCRIPT_CMD_UnloadMainGfx = ActLive([] {
+constexpr Handler SCRIPT_CMD_UnloadMainGfx = ActUnlessDryRun([] {
     aniMaster.ResetMain();
     font.ClearFontScreen();
     video.VSyncProcess();
@@ -69,7 +71,7 @@ constexpr Handler SCRIPT_CMD_FreeEventAniMemory = Ignore<>;
 
 // The frame around the game, and the text colour.
 
-constexpr Handler SCRIPT_CMD_SetFullScreen = ActLive([](MasterObject& target, int mode) {
+constexpr Handler SCRIPT_CMD_SetFullScreen = ActUnlessDryRun([](MasterObject& target, int mode) {
     if (mode == 1) {
         video.SetFullscreenViewSize();
     } else {
@@ -78,6 +80,6 @@ constexpr Handler SCRIPT_CMD_SetFullScreen = ActLive([](MasterObject& target, in
     target.adjustCharaPosition();
 });
 
-constexpr Handler SCRIPT_CMD_SetBandType = ActLive([](int type) { overlayLayer->SetType(type); });
+constexpr Handler SCRIPT_CMD_SetBandType = ActUnlessDryRun([](int type) { overlayLayer->SetType(type); });
 constexpr Handler SCRIPT_CMD_SetFontUserColor =
-    ActLive([](int r, int g, int b) { font.SetUserColor(r >> 3, g >> 3, b >> 3); });
+    ActUnlessDryRun([](int r, int g, int b) { font.SetUserColor(r >> 3, g >> 3, b >> 3); });

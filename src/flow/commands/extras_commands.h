@@ -12,7 +12,7 @@ constexpr Handler SCRIPT_CMD_AddDovricItemTextParent = Forward<&MasterObject::Ad
 constexpr Handler SCRIPT_CMD_AddTamoItemTextParent = Forward<&MasterObject::AddTamoItemTextParent>;
 constexpr Handler SCRIPT_CMD_AddDovricHint = Forward<&MasterObject::AddDovricHint>;
 constexpr Handler SCRIPT_CMD_AddTamoHint = Forward<&MasterObject::AddTamoHint>;
-constexpr Handler SCRIPT_CMD_SetItemName = ForwardLive<&MasterObject::SetItemName>;
+constexpr Handler SCRIPT_CMD_SetItemName = ForwardUnlessDryRun<&MasterObject::SetItemName>;
 
 // The robot dog.
 constexpr Handler SCRIPT_CMD_AddDogPart = Forward<&MasterObject::AddDogPart>;

@@ -1,9 +1,14 @@
 // Makes a command's handler from a function, whose parameter types say which tokens the command reads:
 //
 //     constexpr Handler SCRIPT_CMD_AddExit = Forward<&MasterObject::AddExit>;
-//     constexpr Handler SCRIPT_CMD_WaitFrame = ActLive([](int frames) { video.WaitVSync(frames); });
+//     constexpr Handler SCRIPT_CMD_WaitFrame = ActUnlessDryRun([](int frames) { video.WaitVSync(frames); });
 //
-// The "Live" forms only read their arguments in a dry run. No form acts when an argument is cut short.
+// In a dry run the room looks through an event script, to learn where it leads, and nothing may show, sound
+// or change. So a command that draws, waits, plays or changes the game state is made with a form that ends
+// in UnlessDryRun: in a dry run it reads its arguments and does nothing else. The other forms act in a dry
+// run too; conditions must, and so must the few commands that scripts rely on there.
+//
+// No form acts when an argument is cut short. A lambda's answer becomes the run's flag.
 #pragma once
 
 #include <tuple>
@@ -92,14 +97,33 @@ inline ScriptRun& ReadArgument(ScriptRun& run) {
     return run;
 }
 
-enum class InDryRun { Acts, Silent };
+enum class DryRun { Acts, Silent };
 
-template <typename... Parameters, typename Function>
-void Perform(ScriptRun& run, InDryRun inDryRun, Function function) {
-    run.Target().NOPS();
+// The parameter types of an operation of the target, which then comes first, or of a lambda.
+template <typename Function>
+struct Signature;
+
+template <typename... Parameters>
+struct Signature<void (MasterObject::*)(Parameters...)> {
+    using Arguments = std::tuple<MasterObject&, Parameters...>;
+};
+
+template <typename Lambda, typename Result, typename... Parameters>
+struct Signature<Result (Lambda::*)(Parameters...) const> {
+    using Arguments = std::tuple<Parameters...>;
+};
+
+template <typename... Parameters>
+std::tuple<Parameters...> ReadArguments(ScriptRun& run, std::type_identity<std::tuple<Parameters...>>) {
     // Braces, so that the arguments are read from left to right.
-    const std::tuple<Parameters...> arguments{ReadArgument<Parameters>(run)...};
-    if (run.Ended() || (isQuestionCheck && inDryRun == InDryRun::Silent)) return;
+    return std::tuple<Parameters...>{ReadArgument<Parameters>(run)...};
+}
+
+template <typename Arguments, typename Function>
+void Perform(ScriptRun& run, DryRun dryRun, Function function) {
+    run.Target().NOPS();
+    const Arguments arguments = ReadArguments(run, std::type_identity<Arguments>());
+    if (run.Ended() || (isQuestionCheck && dryRun == DryRun::Silent)) return;
 
     if constexpr (std::is_void_v<decltype(std::apply(function, arguments))>) {
         std::apply(function, arguments);
@@ -108,41 +132,35 @@ void Perform(ScriptRun& run, InDryRun inDryRun, Function function) {
     }
 }
 
-template <typename... Parameters>
-void PerformOperation(ScriptRun& run, InDryRun inDryRun, void (MasterObject::*operation)(Parameters...)) {
-    Perform<MasterObject&, Parameters...>(run, inDryRun, operation);
-}
-
-template <typename Lambda, typename Result, typename... Parameters>
-void PerformLambda(ScriptRun& run, InDryRun inDryRun, Result (Lambda::*)(Parameters...) const) {
-    Perform<Parameters...>(run, inDryRun, Lambda());
-}
-
 // Calls an operation of the target.
 
 template <auto Operation>
 void Forward(ScriptRun& run) {
-    PerformOperation(run, InDryRun::Acts, Operation);
+    Perform<typename Signature<decltype(Operation)>::Arguments>(run, DryRun::Acts, Operation);
 }
 
 template <auto Operation>
-void ForwardLive(ScriptRun& run) {
-    PerformOperation(run, InDryRun::Silent, Operation);
+void ForwardUnlessDryRun(ScriptRun& run) {
+    Perform<typename Signature<decltype(Operation)>::Arguments>(run, DryRun::Silent, Operation);
 }
 
 // Calls a lambda without captures.
 
 template <typename Lambda>
 consteval Handler Act(Lambda) {
-    return [](ScriptRun& run) { PerformLambda(run, InDryRun::Acts, &Lambda::operator()); };
+    return [](ScriptRun& run) {
+        Perform<typename Signature<decltype(&Lambda::operator())>::Arguments>(run, DryRun::Acts, Lambda());
+    };
 }
 
 template <typename Lambda>
-consteval Handler ActLive(Lambda) {
-    return [](ScriptRun& run) { PerformLambda(run, InDryRun::Silent, &Lambda::operator()); };
+consteval Handler ActUnlessDryRun(Lambda) {
+    return [](ScriptRun& run) {
+        Perform<typename Signature<decltype(&Lambda::operator())>::Arguments>(run, DryRun::Silent, Lambda());
+    };
 }
 
-// A condition: the lambda's answer becomes the run's flag.
+// A condition, which works in a dry run as always.
 template <typename Lambda>
 consteval Handler Ask(Lambda question) {
     return Act(question);
@@ -151,5 +169,5 @@ consteval Handler Ask(Lambda question) {
 // Only reads its arguments.
 template <typename... Parameters>
 void Ignore(ScriptRun& run) {
-    Perform<Parameters...>(run, InDryRun::Acts, [](Parameters...) {});
+    Perform<std::tuple<Parameters...>>(run, DryRun::Acts, [](Parameters...) {});
 }

@@ -14,7 +14,7 @@ inline void SCRIPT_CMD_CreateQuestion(ScriptRun& run) {
 }
 
 // The tables.
-constexpr Handler SCRIPT_CMD_SetPuzzleTitle = ForwardLive<&MasterObject::SetPuzzleTitle>;
+constexpr Handler SCRIPT_CMD_SetPuzzleTitle = ForwardUnlessDryRun<&MasterObject::SetPuzzleTitle>;
 constexpr Handler SCRIPT_CMD_SetQuestionInfo =
     Act([](MasterObject& target, int puzzle, ShortText first, Text second) {
         target.SetQuestionInfo(puzzle, first, second);

@@ -21,31 +21,32 @@ inline constexpr int kVoiceKeyGroup = 2;
 
 // Effects.
 
-constexpr Handler SCRIPT_CMD_PlaySound = ActLive([](int key) {
+constexpr Handler SCRIPT_CMD_PlaySound = ActUnlessDryRun([](int key) {
     if (!IsIndex(key, kKeyedSounds) || kKeyedSounds[key] == kNoSound) return;
     if (key == kVoiceKey) sound.LoadSP(kVoiceKeyGroup);
     sound.PlaySound(kKeyedSounds[key]);
 });
 
-constexpr Handler SCRIPT_CMD_PlaySoundDirect = ActLive([](int effect) { sound.PlaySound(effect); });
-constexpr Handler SCRIPT_CMD_PlayBridgeSound = ActLive([] { sound.PlaySound(kSoundBridge); });
+constexpr Handler SCRIPT_CMD_PlaySoundDirect = ActUnlessDryRun([](int effect) { sound.PlaySound(effect); });
+constexpr Handler SCRIPT_CMD_PlayBridgeSound = ActUnlessDryRun([] { sound.PlaySound(kSoundBridge); });
 
 // Music.
-constexpr Handler SCRIPT_CMD_PlayBGM = ActLive([](int music) { sound.PlaySeq(music); });
-constexpr Handler SCRIPT_CMD_LoadPlayBGM = ActLive([](int music, int) { sound.PlayBGM(music); });
-constexpr Handler SCRIPT_CMD_FadeOutBGM = ActLive([](int) { sound.FadeOutBGM(); });
-constexpr Handler SCRIPT_CMD_FadeInBGM = ActLive([](int) { sound.FadeInBGM(); });
-constexpr Handler SCRIPT_CMD_FadeOutBGMScript = ActLive([] { sound.FadeOutBGMScript(); });
-constexpr Handler SCRIPT_CMD_FadeInBGMScript = ActLive([] { sound.FadeInBGMScript(); });
-constexpr Handler SCRIPT_CMD_FadeOutBGMQuick = ActLive([] { sound.FadeOutBGMQuick(); });
+constexpr Handler SCRIPT_CMD_PlayBGM = ActUnlessDryRun([](int music) { sound.PlaySeq(music); });
+constexpr Handler SCRIPT_CMD_LoadPlayBGM = ActUnlessDryRun([](int music, int) { sound.PlayBGM(music); });
+constexpr Handler SCRIPT_CMD_FadeOutBGM = ActUnlessDryRun([](int) { sound.FadeOutBGM(); });
+constexpr Handler SCRIPT_CMD_FadeInBGM = ActUnlessDryRun([](int) { sound.FadeInBGM(); });
+constexpr Handler SCRIPT_CMD_FadeOutBGMScript = ActUnlessDryRun([] { sound.FadeOutBGMScript(); });
+constexpr Handler SCRIPT_CMD_FadeInBGMScript = ActUnlessDryRun([] { sound.FadeInBGMScript(); });
+constexpr Handler SCRIPT_CMD_FadeOutBGMQuick = ActUnlessDryRun([] { sound.FadeOutBGMQuick(); });
 constexpr Handler SCRIPT_CMD_FadeToVolumeBGM =
-    ActLive([](int volume, int frames) { sound.FadeToVolumeBGM(volume, frames); });
+    ActUnlessDryRun([](int volume, int frames) { sound.FadeToVolumeBGM(volume, frames); });
 
 // Groups.
 
-constexpr Handler SCRIPT_CMD_LoadOtherSoundGroup = ActLive([](int group) { sound.LoadOtherGroup(group); });
+constexpr Handler SCRIPT_CMD_LoadOtherSoundGroup =
+    ActUnlessDryRun([](int group) { sound.LoadOtherGroup(group); });
 
-constexpr Handler SCRIPT_CMD_LoadEventSoundGroup = ActLive([](int event) {
+constexpr Handler SCRIPT_CMD_LoadEventSoundGroup = ActUnlessDryRun([](int event) {
     const int current = systemData->currentEvent;
     systemData->SetCurrentEvent(event);
     sound.LoadEventGroup();
@@ -54,20 +55,22 @@ constexpr Handler SCRIPT_CMD_LoadEventSoundGroup = ActLive([](int event) {
 
 // Movies.
 
-constexpr Handler SCRIPT_CMD_SetMovie = ForwardLive<&MasterObject::SetMovie>;
-constexpr Handler SCRIPT_CMD_SetMovieNum = ActLive([](int movie) { systemData->movieNumber = movie; });
+constexpr Handler SCRIPT_CMD_SetMovie = ForwardUnlessDryRun<&MasterObject::SetMovie>;
+constexpr Handler SCRIPT_CMD_SetMovieNum =
+    ActUnlessDryRun([](int movie) { systemData->movieNumber = movie; });
 
-constexpr Handler SCRIPT_CMD_PlayMovieDual = ActLive([](int movie) {
+constexpr Handler SCRIPT_CMD_PlayMovieDual = ActUnlessDryRun([](int movie) {
     systemData->GameMode = Mode::MovieDual;
     systemData->movieNumber = movie;
 });
 
-constexpr Handler SCRIPT_CMD_PlayBGMWait = ActLive([](int frame, int fadeFrames, int volume, int music) {
-    moviePlayer.PlayBGMWait(frame, fadeFrames, volume, music);
-});
-constexpr Handler SCRIPT_CMD_FadeBGMWait = ActLive(
+constexpr Handler SCRIPT_CMD_PlayBGMWait =
+    ActUnlessDryRun([](int frame, int fadeFrames, int volume, int music) {
+        moviePlayer.PlayBGMWait(frame, fadeFrames, volume, music);
+    });
+constexpr Handler SCRIPT_CMD_FadeBGMWait = ActUnlessDryRun(
     [](int frame, int fadeFrames, int volume) { moviePlayer.FadeBGMWait(frame, fadeFrames, volume); });
 constexpr Handler SCRIPT_CMD_PlayMovieSound =
-    ActLive([](int frame, int effect) { moviePlayer.PlayMovieSound(frame, effect); });
-constexpr Handler SCRIPT_CMD_SetSubTitle =
-    ActLive([](int text, float start, float length) { moviePlayer.SetSubTitle(text, start, length); });
+    ActUnlessDryRun([](int frame, int effect) { moviePlayer.PlayMovieSound(frame, effect); });
+constexpr Handler SCRIPT_CMD_SetSubTitle = ActUnlessDryRun(
+    [](int text, float start, float length) { moviePlayer.SetSubTitle(text, start, length); });

@@ -52,7 +52,7 @@ constexpr Handler SCRIPT_CMD_SetGameMode = Act([](Text word) {
     }
 });
 
-constexpr Handler SCRIPT_CMD_SetQuestionEndGameMode = ActLive([](Text word) {
+constexpr Handler SCRIPT_CMD_SetQuestionEndGameMode = ActUnlessDryRun([](Text word) {
     systemData->nextGameMode = FindMode(kQuestionEndWords, word).value_or(systemData->GameMode);
 });
 
@@ -60,14 +60,16 @@ constexpr Handler SCRIPT_CMD_SetQuestionEndGameMode = ActLive([](Text word) {
 
 inline constexpr int kNoSynopsis = -1;
 
-constexpr Handler SCRIPT_CMD_SetCurrentRoom = ActLive([](uint8_t room) { systemData->currentRoom = room; });
+constexpr Handler SCRIPT_CMD_SetCurrentRoom =
+    ActUnlessDryRun([](uint8_t room) { systemData->currentRoom = room; });
 constexpr Handler SCRIPT_CMD_SetCurrentEvent = Act([](int event) { systemData->SetCurrentEvent(event); });
-constexpr Handler SCRIPT_CMD_SetEventViewed = ActLive([](int event) { systemData->SetEventViewed(event); });
+constexpr Handler SCRIPT_CMD_SetEventViewed =
+    ActUnlessDryRun([](int event) { systemData->SetEventViewed(event); });
 constexpr Handler SCRIPT_CMD_SetEventFinished =
-    ActLive([] { systemData->SetEventFinished(systemData->currentEvent); });
+    ActUnlessDryRun([] { systemData->SetEventFinished(systemData->currentEvent); });
 constexpr Handler SCRIPT_CMD_SetAraSujiEventNumber = Act([](int event) { systemData->araSujiEvent = event; });
 
-constexpr Handler SCRIPT_CMD_DoAraSujiEvent = ActLive([] {
+constexpr Handler SCRIPT_CMD_DoAraSujiEvent = ActUnlessDryRun([] {
     if (systemData->araSujiEvent == kNoSynopsis) {
         systemData->GameMode = Mode::Room;
     } else {
@@ -90,13 +92,13 @@ constexpr Handler SCRIPT_CMD_ViewedEvent =
 constexpr Handler SCRIPT_CMD_SetCurrentQuestion =
     Act([](int puzzle) { systemData->SetCurrentQuestion(puzzle); });
 constexpr Handler SCRIPT_CMD_SetQuestionSolved =
-    ActLive([](int puzzle) { systemData->Puzzle(puzzle).SetCompleted(); });
+    ActUnlessDryRun([](int puzzle) { systemData->Puzzle(puzzle).SetCompleted(); });
 constexpr Handler SCRIPT_CMD_SetQuestionEndBG =
     Act([](uint8_t background, int) { systemData->questionEndBG = background; });
 constexpr Handler SCRIPT_CMD_SetQuestionFailBG =
     Act([](uint8_t background) { systemData->questionFailBG = background; });
 constexpr Handler SCRIPT_CMD_ForceTutorial = Act([] { systemData->forceTutorial = true; });
-constexpr Handler SCRIPT_CMD_NoTutorial = ActLive([] { systemData->tutorialOff = true; });
+constexpr Handler SCRIPT_CMD_NoTutorial = ActUnlessDryRun([] { systemData->tutorialOff = true; });
 constexpr Handler SCRIPT_CMD_PuzzleSolverDovric = Act([] { systemData->puzzleSolver = Solver::Dovric; });
 constexpr Handler SCRIPT_CMD_PuzzleSolverTamo = Act([] { systemData->puzzleSolver = Solver::Tamo; });
 
@@ -111,13 +113,14 @@ constexpr Handler SCRIPT_CMD_NumQuestionsSolved =
 
 // Flags, items and the journal.
 
-constexpr Handler SCRIPT_CMD_SetStoryFlag = ActLive([](int16_t value) { systemData->storyFlag = value; });
+constexpr Handler SCRIPT_CMD_SetStoryFlag =
+    ActUnlessDryRun([](int16_t value) { systemData->storyFlag = value; });
 constexpr Handler SCRIPT_CMD_SetBitFlag =
-    ActLive([](int flag, bool on) { systemData->SetBitFlag(flag, on); });
+    ActUnlessDryRun([](int flag, bool on) { systemData->SetBitFlag(flag, on); });
 constexpr Handler SCRIPT_CMD_AddItem = Act([](int item) { systemData->AddItem(item); });
 constexpr Handler SCRIPT_CMD_RemoveItem = Act([](int item) { systemData->RemoveItem(item); });
 
-constexpr Handler SCRIPT_CMD_SetMemoFlag = ActLive([](int page) {
+constexpr Handler SCRIPT_CMD_SetMemoFlag = ActUnlessDryRun([](int page) {
     systemData->SetMemoFlag(page);
     systemData->newMemoMark = true;
 });

@@ -28,9 +28,9 @@ constexpr int kLeastShownAmount = 2;
 constexpr int kSoundPutDown = 166;
 constexpr int kSoundPour = 167;
 
-// Moves a value by at most `step`, and answers whether it has reached the target.
-bool Approach(int& value, int target, int step) {
-    value += Clamp(target - value, -step, step);
+// Moves a value by at most `step` toward the target, and answers whether it is there.
+bool StepToward(int& value, int target, int step) {
+    value = Approach(value, target, step);
     return value == target;
 }
 
@@ -100,14 +100,14 @@ void oCupObject::Pour() {
             pourPhase_ = PourPhase::Tip;
             return;
         case PourPhase::Tip:
-            if (Approach(pourAngle_, kFullTip, kTipDegrees)) pourPhase_ = PourPhase::Drain;
+            if (StepToward(pourAngle_, kFullTip, kTipDegrees)) pourPhase_ = PourPhase::Drain;
             return DoFill();
         case PourPhase::Drain:
             DoFill();
             if (amount_ == targetAmount_) pourPhase_ = PourPhase::Right;
             return;
         case PourPhase::Right:
-            if (Approach(pourAngle_, 0, kTipDegrees)) pourPhase_ = PourPhase::Return;
+            if (StepToward(pourAngle_, 0, kTipDegrees)) pourPhase_ = PourPhase::Return;
             return;
         case PourPhase::Return:
             if (MoveBack()) pourPhase_ = PourPhase::Done;
@@ -126,10 +126,10 @@ void oCupObject::Climb() {
 bool oCupObject::MoveToTarget() {
     const int reach = sprite_.CurrentHeight() * 3 / 4;
     const int target = pourTarget_->center_.x;
-    return Approach(center_.x, Clamp(center_.x, target - reach, target + reach), kSpeed);
+    return StepToward(center_.x, Clamp(center_.x, target - reach, target + reach), kSpeed);
 }
 
-bool oCupObject::MoveBack() { return Approach(center_.x, home_.x, kSpeed); }
+bool oCupObject::MoveBack() { return StepToward(center_.x, home_.x, kSpeed); }
 
 void oCupObject::DoFill() {
     const int flow = std::min(kFlow, amount_ - targetAmount_);
