@@ -50,8 +50,8 @@ std::vector<int> CanvasFontSizes(Screen screen, Layer layer) {
     const ScopedLayer selected(layer);
     std::vector<int> sizes;
     for (const CanvasGlyph& glyph : G2D_GetCanvasGlyphs(screen)) sizes.push_back(glyph.size);
-    std::ranges::sort(sizes);
-    sizes.erase(std::ranges::unique(sizes).begin(), sizes.end());
+    std::sort(sizes.begin(), sizes.end());
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
     return sizes;
 }
 
