@@ -1,0 +1,72 @@
+#include "src/text/text_layout_cache.h"
+
+#include <algorithm>
+
+#include "src/common.h"
+#include "src/system.h"
+#include "src/text/font.h"
+#include "src/text/rubi.h"
+
+namespace {
+
+bool enabled = true;
+
+}  // namespace
+
+void TextLayoutCache::Enable(bool on) { enabled = on; }
+
+void TextLayoutCache::String(Point2D at, std::string_view text) { Draw(at, text, false); }
+
+void TextLayoutCache::StringWithoutRuby(Point2D at, std::string_view text) { Draw(at, text, true); }
+
+void TextLayoutCache::Draw(Point2D at, std::string_view text, bool withoutRuby) {
+    const Conditions conditions = {.withoutRuby = withoutRuby,
+                                   .color = font.GetFontColorPalette(),
+                                   .language = OS_GetLanguage(),
+                                   .fontGeneration = G2D_FontGeneration(),
+                                   .letterSpacing = font.letterSpacing};
+    const bool cached = enabled && conditions.fontGeneration != 0 && text.size() <= kLongestText;
+    Entry* entry = cached ? &Find(text, conditions) : nullptr;
+    if (entry && entry->lastUse != 0) {
+        entry->lastUse = ++uses_;
+        font.PlaceGlyphs(at, std::span(entry->glyphs).first(entry->count));
+        return;
+    }
+
+    GlyphRecording recording = {.glyphs = entry ? std::span(entry->glyphs) : std::span<CanvasGlyph>()};
+    const ScopedValue recordingNow(font.recording, entry ? &recording : nullptr);
+    if (withoutRuby) {
+        CRubi().SetRubi(text, TmpStr);
+        font.String(at, TmpStr);
+    } else {
+        font.String(at, text);
+    }
+    if (!entry) return;
+
+    // Kept only when the measuring has not read the font again meanwhile, and everything fitted.
+    const bool whole = recording.count <= kMostGlyphs && G2D_FontGeneration() == conditions.fontGeneration;
+    std::ranges::copy(text, entry->text.begin());
+    entry->textSize = text.size();
+    entry->conditions = conditions;
+    entry->count = whole ? recording.count : 0;
+    entry->lastUse = whole ? ++uses_ : 0;
+    for (CanvasGlyph& glyph : std::span(entry->glyphs).first(entry->count)) {
+        glyph.x = static_cast<int16_t>(glyph.x - at.x);
+        glyph.y = static_cast<int16_t>(glyph.y - at.y);
+    }
+}
+
+// A list asks for its rows in the same order in every frame, so the search begins behind the last one found.
+TextLayoutCache::Entry& TextLayoutCache::Find(std::string_view text, const Conditions& conditions) {
+    for (int step = 1; step <= kEntries; ++step) {
+        const int index = (lastFound_ + step) % kEntries;
+        Entry& entry = entries_[index];
+        if (entry.lastUse != 0 && entry.conditions == conditions && entry.Text() == text) {
+            lastFound_ = index;
+            return entry;
+        }
+    }
+    Entry& oldest = *std::ranges::min_element(entries_, {}, &Entry::lastUse);
+    oldest.lastUse = 0;
+    return oldest;
+}
