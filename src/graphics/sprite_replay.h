@@ -10,12 +10,19 @@
 #include "platform/display/display.h"
 #include "src/fixed_vector.h"
 
+namespace sprite_replay {
+inline bool enabled = true;
+}  // namespace sprite_replay
+
+// Off, every drawing is drawn anew, as if nothing were kept. On at first.
+inline void EnableSpriteReplay(bool on) { sprite_replay::enabled = on; }
+
 template <typename Key>
 class SpriteReplay {
 public:
     // Queues again what was kept for the key, moved to height y. False when nothing is kept for it.
     bool QueueAgain(const Key& key, int y) {
-        Entry* entry = Find(key);
+        Entry* entry = sprite_replay::enabled ? Find(key) : nullptr;
         if (!entry) return false;
         entry->lastUse = ++uses_;
         G2_QueueAgain({entry->items.begin(), entry->items.end()}, static_cast<float>(y - entry->y));
