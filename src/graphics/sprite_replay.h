@@ -37,7 +37,9 @@ public:
         const auto queued = G2_QueuedSince(mark);
         if (!keep || !queued || std::ssize(*queued) > kMostItems) return;
 
-        Entry& entry = *std::ranges::min_element(entries_, {}, &Entry::lastUse);
+        const auto oldest = std::ranges::min_element(entries_, {}, &Entry::lastUse);
+        Follow(static_cast<int>(oldest - entries_.begin()));
+        Entry& entry = *oldest;
         entry.key = key;
         entry.y = y;
         entry.items.clear();
@@ -54,18 +56,26 @@ private:
         int y = 0;
         FixedVector<PRIMITIVE, kMostItems> items;
         uint32_t lastUse = 0;  // 0 while it holds nothing
+        int next = 0;          // the entry asked for after this one, the last time
     };
 
-    // A list asks for its rows in the same order in every frame, so the search begins behind the last one.
+    // A list asks for its rows in the same order in every frame, so the search begins with the entry that
+    // followed the last one found the time before.
     Entry* Find(const Key& key) {
-        for (int step = 1; step <= kEntries; ++step) {
-            const int index = (lastFound_ + step) % kEntries;
+        const int first = entries_[lastFound_].next;
+        for (int step = 0; step < kEntries; ++step) {
+            const int index = (first + step) % kEntries;
             if (entries_[index].lastUse != 0 && entries_[index].key == key) {
-                lastFound_ = index;
+                Follow(index);
                 return &entries_[index];
             }
         }
         return nullptr;
+    }
+
+    void Follow(int index) {
+        entries_[lastFound_].next = index;
+        lastFound_ = index;
     }
 
     std::array<Entry, kEntries> entries_{};

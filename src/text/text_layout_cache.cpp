@@ -56,17 +56,21 @@ void TextLayoutCache::Draw(Point2D at, std::string_view text, bool withoutRuby) 
     }
 }
 
-// A list asks for its rows in the same order in every frame, so the search begins behind the last one found.
+// A list asks for its rows in the same order in every frame, so the search begins with the entry that
+// followed the last one found the time before.
 TextLayoutCache::Entry& TextLayoutCache::Find(std::string_view text, const Conditions& conditions) {
-    for (int step = 1; step <= kEntries; ++step) {
-        const int index = (lastFound_ + step) % kEntries;
-        Entry& entry = entries_[index];
-        if (entry.lastUse != 0 && entry.conditions == conditions && entry.Text() == text) {
-            lastFound_ = index;
-            return entry;
-        }
+    const int first = entries_[lastFound_].next;
+    int found = -1;
+    for (int step = 0; step < kEntries && found < 0; ++step) {
+        const int index = (first + step) % kEntries;
+        const Entry& entry = entries_[index];
+        if (entry.lastUse != 0 && entry.conditions == conditions && entry.Text() == text) found = index;
     }
-    Entry& oldest = *std::ranges::min_element(entries_, {}, &Entry::lastUse);
-    oldest.lastUse = 0;
-    return oldest;
+    if (found < 0) {
+        found = static_cast<int>(std::ranges::min_element(entries_, {}, &Entry::lastUse) - entries_.begin());
+        entries_[found].lastUse = 0;
+    }
+    entries_[lastFound_].next = found;
+    lastFound_ = found;
+    return entries_[found];
 }

@@ -44,6 +44,7 @@ private:
         std::array<CanvasGlyph, kMostGlyphs> glyphs{};  // placed from a pen that starts at 0, 0
         int count = 0;
         uint32_t lastUse = 0;  // 0 while it holds nothing
+        int next = 0;          // the entry asked for after this one, the last time
 
         std::string_view Text() const { return {text.data(), textSize}; }
     };
