@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -59,6 +60,22 @@ public:
             glyph.x = x;
             glyph.y = y;
         }
+    }
+
+    // A run in reading order, moved down: when its first place lies behind all others and none of its places
+    // wraps, it is copied at once and only its heights are written.
+    void PutLine(std::span<const CanvasGlyph> run, int dy) {
+        if (run.empty()) return;
+        const int top = run.front().y + dy;
+        const int bottom = run.back().y + dy;
+        const bool wraps = top < INT16_MIN || bottom > INT16_MAX;
+        if (wraps || (!glyphs_.empty() && !(Place{top, run.front().x} > last_))) return Put(run, {0, dy});
+
+        const size_t start = glyphs_.size();
+        glyphs_.insert(glyphs_.end(), run.begin(), run.end());
+        CanvasGlyph* const placed = glyphs_.data() + start;
+        for (size_t i = 0; i < run.size(); ++i) placed[i].y = static_cast<int16_t>(run[i].y + dy);
+        last_ = {bottom, run.back().x};
     }
 
     void Clear() { glyphs_.clear(); }
@@ -148,6 +165,10 @@ CanvasGlyph G2D_CharCanvasLayOutChar(const G2dFont* font, int x, int y, Rgb555 c
 void G2D_CharCanvasPlaceChars(const G2dCharCanvas* canvas, std::span<const CanvasGlyph> glyphs,
                               Point2D offset) {
     Canvas(canvas->screen).Put(glyphs, offset);
+}
+
+void G2D_CharCanvasPlaceLine(const G2dCharCanvas* canvas, std::span<const CanvasGlyph> glyphs, int dy) {
+    Canvas(canvas->screen).PutLine(glyphs, dy);
 }
 
 void G2D_CharCanvasClear(const G2dCharCanvas* canvas) {

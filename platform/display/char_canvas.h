@@ -75,6 +75,9 @@ CanvasGlyph G2D_CharCanvasLayOutChar(const G2dFont* font, int x, int y, Rgb555 c
 // places them.
 void G2D_CharCanvasPlaceChars(const G2dCharCanvas* canvas, std::span<const CanvasGlyph> glyphs,
                               Point2D offset);
+// The same for characters in reading order, each lower than the one before or right of it on the same line,
+// moved `dy` down. Quicker, since where they go follows from the first.
+void G2D_CharCanvasPlaceLine(const G2dCharCanvas* canvas, std::span<const CanvasGlyph> glyphs, int dy);
 
 // The characters on one of the current layer's canvases, in drawing order.
 std::span<const CanvasGlyph> G2D_GetCanvasGlyphs(Screen screen);

@@ -118,6 +118,10 @@ void FontObject::PlaceGlyphs(Point2D offset, std::span<const CanvasGlyph> glyphs
     G2D_CharCanvasPlaceChars(&mainCanvas_, glyphs, offset);
 }
 
+void FontObject::PlaceGlyphLine(int dy, std::span<const CanvasGlyph> glyphs) {
+    G2D_CharCanvasPlaceLine(&mainCanvas_, glyphs, dy);
+}
+
 void FontObject::Dot(Point2D at) {
     DrawGlyph(at - kDotCenter, IsChinese() ? kMiddleDot : kKatakanaMiddleDot, kMainScreen);
 }

@@ -108,6 +108,8 @@ public:
     void Dot(Point2D at);
     // Characters that a recording kept, placed again on the main canvas, moved by `offset`.
     void PlaceGlyphs(Point2D offset, std::span<const CanvasGlyph> glyphs);
+    // The same for characters in reading order, moved down only.
+    void PlaceGlyphLine(int dy, std::span<const CanvasGlyph> glyphs);
 
     // Texts.
 

@@ -29,7 +29,13 @@ void TextLayoutCache::Draw(Point2D at, std::string_view text, bool withoutRuby) 
     Entry* entry = cached ? &Find(text, conditions) : nullptr;
     if (entry && entry->lastUse != 0) {
         entry->lastUse = ++uses_;
-        font.PlaceGlyphs(at, std::span(entry->glyphs).first(entry->count));
+        const std::span<const CanvasGlyph> glyphs = std::span(entry->glyphs).first(entry->count);
+        const Point2D offset = at - entry->at;
+        if (offset.x == 0 && entry->inReadingOrder) {
+            font.PlaceGlyphLine(offset.y, glyphs);
+        } else {
+            font.PlaceGlyphs(offset, glyphs);
+        }
         return;
     }
 
@@ -50,10 +56,12 @@ void TextLayoutCache::Draw(Point2D at, std::string_view text, bool withoutRuby) 
     entry->conditions = conditions;
     entry->count = whole ? recording.count : 0;
     entry->lastUse = whole ? ++uses_ : 0;
-    for (CanvasGlyph& glyph : std::span(entry->glyphs).first(entry->count)) {
-        glyph.x = static_cast<int16_t>(glyph.x - at.x);
-        glyph.y = static_cast<int16_t>(glyph.y - at.y);
-    }
+    entry->at = at;
+    const auto glyphs = std::span(entry->glyphs).first(entry->count);
+    entry->inReadingOrder =
+        std::ranges::adjacent_find(glyphs, [](const CanvasGlyph& a, const CanvasGlyph& b) {
+            return !(b.y > a.y || (b.y == a.y && b.x > a.x));
+        }) == glyphs.end();
 }
 
 // A list asks for its rows in the same order in every frame, so the search begins with the entry that

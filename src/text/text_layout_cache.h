@@ -41,8 +41,10 @@ private:
         std::array<char, kLongestText> text{};
         size_t textSize = 0;
         Conditions conditions;
-        std::array<CanvasGlyph, kMostGlyphs> glyphs{};  // placed from a pen that starts at 0, 0
+        std::array<CanvasGlyph, kMostGlyphs> glyphs{};  // as they were placed from a pen at `at`
         int count = 0;
+        Point2D at;
+        bool inReadingOrder = false;
         uint32_t lastUse = 0;  // 0 while it holds nothing
         int next = 0;          // the entry asked for after this one, the last time
 
