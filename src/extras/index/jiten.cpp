@@ -109,6 +109,7 @@ void JitenObject::DrawAll() {
     View& view = Shown();
     card_.DrawTopScreen();
     view.list.Draw([this](int entry, int y) { DrawRow(Shown().puzzles[entry], y); });
+    SettleRowHandles();
     selection_ = view.PuzzleInBand();
     if (CanPlay()) playButton_.Process();
 
@@ -138,8 +139,9 @@ void JitenObject::DrawRow(int puzzle, int y) {
                              .clip = tBlockManager.spriteWindowClip};
     const bool handlesLive = listDigits_.Sheet() && starSprite_.Sheet();
     if (handlesLive && rowSprites_.QueueAgain(look, y)) {
-        LeaveRowHandles(look, row);
+        handlesOwed_ = {look, row};
     } else {
+        SettleRowHandles();
         rowSprites_.Record(look, y, handlesLive && IsStill(look), [&] { DrawRowSprites(look, row); });
     }
 }
@@ -165,12 +167,15 @@ bool JitenObject::IsStill(const RowSprites& look) const {
 }
 
 // Still animations draw the same whatever their timing, so the handles need only the animation and the
-// position in which drawing the row leaves them.
-void JitenObject::LeaveRowHandles(const RowSprites& look, Point2D row) {
+// position in which drawing the last row queued again would have left them.
+void JitenObject::SettleRowHandles() {
+    if (!handlesOwed_) return;
+    const auto& [look, row] = *handlesOwed_;
     listDigits_.Select(DigitAnimation(look.number / 100));
     listDigits_.Position(row + kNumberOffset);
     starSprite_.Select(*look.star);
     starSprite_.Position(row + kStarOffset);
+    handlesOwed_.reset();
 }
 
 bool JitenObject::FollowInput() {

@@ -52,7 +52,8 @@ private:
     void DrawRowSprites(const RowSprites& look, Point2D row);
     // True when every animation of the row has a single frame, so that its sprites can be queued again.
     bool IsStill(const RowSprites& look) const;
-    void LeaveRowHandles(const RowSprites& look, Point2D row);
+    // Before the handles draw again, and after the rows.
+    void SettleRowHandles();
 
     // True when the player leaves.
     bool FollowInput();
@@ -85,6 +86,7 @@ private:
     AnimationName unsolvedMark_{listDigits_, "x"};
     TextLayoutCache rowTitles_;
     SpriteReplay<RowSprites> rowSprites_;
+    std::optional<std::pair<RowSprites, Point2D>> handlesOwed_;  // by the rows queued again
 
     int selection_ = 0;          // the puzzle in the band, moving or not; 0 for none
     int lastCentre_ = -1;        // the same when a list last rested
