@@ -167,10 +167,16 @@ std::span<const PRIMITIVE> G2_GetDrawList(Screen screen, int priority) { return 
 
 namespace {
 
+// On every layer, since a drawing may select another one for a while.
 size_t CountQueued() {
+    const Layer current = GX_GetLayer();
     size_t total = 0;
-    for (const auto& list : Main().primitiveLists) total += list.size();
-    for (const auto& list : Sub().primitiveLists) total += list.size();
+    for (const Layer layer : kAllLayers) {
+        GX_SetLayer(layer);
+        for (const auto& list : Main().primitiveLists) total += list.size();
+        for (const auto& list : Sub().primitiveLists) total += list.size();
+    }
+    GX_SetLayer(current);
     return total;
 }
 

@@ -118,7 +118,7 @@ struct G2QueueMark {
     Layer layer = LAYER_GAME;
     int priority = 0;  // of the main screen's BG0, where its sprites, boxes and triangles go
     size_t end = 0;    // of that list
-    size_t total = 0;  // items on all lists of both screens
+    size_t total = 0;  // items on all lists of every layer
 };
 G2QueueMark G2_MarkQueue();
 // What has been queued since the mark, when it all went to the main screen at BG0's priority, which is

@@ -1,12 +1,13 @@
 // Keeps what a drawing queued on the main screen, for each of a few keys, so that it can be queued again at
 // another height instead of being drawn again. For drawings that depend on nothing but their key and their
-// height, such as the still sprites of a list's rows.
+// height, such as the still sprites of a list's rows; whatever else they change is the caller's to mend.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
+#include "platform/display/char_canvas.h"
 #include "platform/display/display.h"
 #include "src/fixed_vector.h"
 
@@ -33,9 +34,10 @@ public:
     template <typename Draw>
     void Record(const Key& key, int y, bool keep, Draw&& drawing) {
         const G2QueueMark mark = G2_MarkQueue();
+        const size_t characters = CountCharacters();
         drawing();
         const auto queued = G2_QueuedSince(mark);
-        if (!keep || !queued || std::ssize(*queued) > kMostItems) return;
+        if (!keep || !queued || std::ssize(*queued) > kMostItems || CountCharacters() != characters) return;
 
         const auto oldest = std::ranges::min_element(entries_, {}, &Entry::lastUse);
         Follow(static_cast<int>(oldest - entries_.begin()));
@@ -71,6 +73,11 @@ private:
             }
         }
         return nullptr;
+    }
+
+    // Text is not kept, so a drawing that adds any is not either.
+    static size_t CountCharacters() {
+        return G2D_GetCanvasGlyphs(kMainScreen).size() + G2D_GetCanvasGlyphs(kSubScreen).size();
     }
 
     void Follow(int index) {
