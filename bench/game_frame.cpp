@@ -66,13 +66,16 @@ double TimeFrames() {
     return TimeEach(kFramesPerSample, [] { Game().Frames(1); });
 }
 
-void CompareWithRoundTrip(benchmark::State& state, Comparison::Sample frames) {
+constexpr double kTarget = 2;
+constexpr double kIndexTarget = 1.5;  // its rows are kept from frame to frame
+
+void CompareWithRoundTrip(benchmark::State& state, Comparison::Sample frames, double target = kTarget) {
     const OneCore oneCore;
     Echo echo;
     Compare(state, {.work = frames,
                     .referenceName = "a bare round trip between two threads",
                     .reference = [&] { return TimeEach(kFramesPerSample, [&] { echo.RoundTrip(); }); },
-                    .target = 2});
+                    .target = target});
 }
 
 void Room(benchmark::State& state) {
@@ -93,7 +96,7 @@ void Typing(benchmark::State& state) {
 
 void Index(benchmark::State& state) {
     EnterIndex(Game());
-    CompareWithRoundTrip(state, TimeFrames);
+    CompareWithRoundTrip(state, TimeFrames, kIndexTarget);
     LeaveIndex(Game());
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -21,16 +22,60 @@ class GlyphList {
 public:
     std::span<const CanvasGlyph> Glyphs() const { return glyphs_; }
 
-    // The glyph at this place, which is a new one at the end of the list if there was none.
-    CanvasGlyph& At(int16_t x, int16_t y) {
+    // In place of the glyph at the same place, or else at the end.
+    void Put(const CanvasGlyph& glyph) {
         // Text mostly arrives in reading order, and behind all that has been placed nothing can stand yet.
-        if (const Place place = {y, x}; glyphs_.empty() || place > last_) {
+        if (const Place place = {glyph.y, glyph.x}; glyphs_.empty() || place > last_) {
             last_ = place;
-            return Append(x, y);
+            glyphs_.push_back(glyph);
+            return;
         }
         const auto found = std::ranges::find_if(
-            glyphs_, [&](const CanvasGlyph& glyph) { return glyph.x == x && glyph.y == y; });
-        return found != glyphs_.end() ? *found : Append(x, y);
+            glyphs_, [&](const CanvasGlyph& placed) { return placed.x == glyph.x && placed.y == glyph.y; });
+        if (found != glyphs_.end()) {
+            *found = glyph;
+        } else {
+            glyphs_.push_back(glyph);
+        }
+    }
+
+    // Each moved by `offset`, one after the other. Copied all at once, which is what a run in reading order
+    // behind all the others comes to.
+    void Put(std::span<const CanvasGlyph> run, Point2D offset) {
+        // The places are read from the run and only written to the copy: reading back a record just written
+        // in parts stalls the processor.
+        for (size_t i = 0; i < run.size(); ++i) {
+            const auto x = static_cast<int16_t>(run[i].x + offset.x);
+            const auto y = static_cast<int16_t>(run[i].y + offset.y);
+            if (const Place place = {y, x}; !glyphs_.empty() && !(place > last_)) {
+                for (CanvasGlyph moved : run.subspan(i)) {
+                    moved.x = static_cast<int16_t>(moved.x + offset.x);
+                    moved.y = static_cast<int16_t>(moved.y + offset.y);
+                    Put(moved);
+                }
+                return;
+            }
+            last_ = {y, x};
+            CanvasGlyph& glyph = glyphs_.emplace_back(run[i]);
+            glyph.x = x;
+            glyph.y = y;
+        }
+    }
+
+    // A run in reading order, moved down: when its first place lies behind all others and none of its places
+    // wraps, it is copied at once and only its heights are written.
+    void PutLine(std::span<const CanvasGlyph> run, int dy) {
+        if (run.empty()) return;
+        const int top = run.front().y + dy;
+        const int bottom = run.back().y + dy;
+        const bool wraps = top < INT16_MIN || bottom > INT16_MAX;
+        if (wraps || (!glyphs_.empty() && !(Place{top, run.front().x} > last_))) return Put(run, {0, dy});
+
+        const size_t start = glyphs_.size();
+        glyphs_.insert(glyphs_.end(), run.begin(), run.end());
+        CanvasGlyph* const placed = glyphs_.data() + start;
+        for (size_t i = 0; i < run.size(); ++i) placed[i].y = static_cast<int16_t>(run[i].y + dy);
+        last_ = {bottom, run.back().x};
     }
 
     void Clear() { glyphs_.clear(); }
@@ -38,13 +83,6 @@ public:
 
 private:
     using Place = std::pair<int, int>;  // y, x
-
-    CanvasGlyph& Append(int16_t x, int16_t y) {
-        CanvasGlyph& glyph = glyphs_.emplace_back();
-        glyph.x = x;
-        glyph.y = y;
-        return glyph;
-    }
 
     std::vector<CanvasGlyph> glyphs_;
     Place last_;
@@ -99,18 +137,38 @@ void G2D_FontGetGlyph(G2dGlyph* glyph, const G2dFont* font, CharCode code) {
 
 void G2D_LoadFont() { GL_Resume(); }
 
+uint32_t G2D_FontGeneration() { return GL_GetFontGeneration(); }
+
 void G2D_CharCanvasInitForBG(G2dCharCanvas* canvas, Screen screen) { canvas->screen = screen; }
 
 int G2D_CharCanvasDrawChar(const G2dCharCanvas* canvas, const G2dFont* font, int x, int y, Rgb555 color,
                            CharCode code) {
-    CanvasGlyph& glyph = Canvas(canvas->screen).At(static_cast<int16_t>(x), static_cast<int16_t>(y));
+    const CanvasGlyph glyph = G2D_CharCanvasLayOutChar(font, x, y, color, code);
+    Canvas(canvas->screen).Put(glyph);
+    return glyph.width;
+}
+
+CanvasGlyph G2D_CharCanvasLayOutChar(const G2dFont* font, int x, int y, Rgb555 color, CharCode code) {
+    CanvasGlyph glyph;
+    glyph.x = static_cast<int16_t>(x);
+    glyph.y = static_cast<int16_t>(y);
     glyph.color = color;
     glyph.size = static_cast<int16_t>(font->size);
     glyph.width = Width(code, font);
     // The opening quote stands in the right half of its cell.
     glyph.adjustX = code == kOpeningQuote && LeavesGap(glyph.width, font) ? -(glyph.width >> 1) : 0;
     Unpack(code, glyph.text);
-    return glyph.width;
+    return glyph;
+}
+
+// Places are kept in 16 bits, which wrap.
+void G2D_CharCanvasPlaceChars(const G2dCharCanvas* canvas, std::span<const CanvasGlyph> glyphs,
+                              Point2D offset) {
+    Canvas(canvas->screen).Put(glyphs, offset);
+}
+
+void G2D_CharCanvasPlaceLine(const G2dCharCanvas* canvas, std::span<const CanvasGlyph> glyphs, int dy) {
+    Canvas(canvas->screen).PutLine(glyphs, dy);
 }
 
 void G2D_CharCanvasClear(const G2dCharCanvas* canvas) {

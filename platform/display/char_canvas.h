@@ -42,6 +42,10 @@ void G2D_FontGetGlyph(G2dGlyph* glyph, const G2dFont* font, CharCode code);
 // After a change of language: the font and every texture are read again at their next use.
 void G2D_LoadFont();
 
+// Widths measured in one generation of the font hold until the next: a new one begins whenever the font
+// is read again or dropped. 0 while there is no font.
+uint32_t G2D_FontGeneration();
+
 void G2D_CharCanvasInitForBG(G2dCharCanvas* canvas, Screen screen);
 
 // Replaces any character at exactly this place, and answers the new one's width.
@@ -63,6 +67,17 @@ struct CanvasGlyph {
     int width = 0;
     FixedText<5> text;
 };
+
+// A character as G2D_CharCanvasDrawChar would place it, measured in the font of this moment.
+CanvasGlyph G2D_CharCanvasLayOutChar(const G2dFont* font, int x, int y, Rgb555 color, CharCode code);
+
+// Places characters that were laid out before, each moved by `offset`, one by one as G2D_CharCanvasDrawChar
+// places them.
+void G2D_CharCanvasPlaceChars(const G2dCharCanvas* canvas, std::span<const CanvasGlyph> glyphs,
+                              Point2D offset);
+// The same for characters in reading order, each lower than the one before or right of it on the same line,
+// moved `dy` down. Quicker, since where they go follows from the first.
+void G2D_CharCanvasPlaceLine(const G2dCharCanvas* canvas, std::span<const CanvasGlyph> glyphs, int dy);
 
 // The characters on one of the current layer's canvases, in drawing order.
 std::span<const CanvasGlyph> G2D_GetCanvasGlyphs(Screen screen);

@@ -23,16 +23,28 @@ BGPLANE* FindPlane(Screen screen, Plane plane) {
     return plane >= kBG0 && plane < kPlaneCount ? &GX_GetScreenState(screen).bgPlanes[plane] : nullptr;
 }
 
+std::vector<PRIMITIVE>& DrawList(ScreenState& state, int priority) {
+    return state.primitiveLists[std::clamp(priority, 0, kPriorityCount - 1)];
+}
+
 std::vector<PRIMITIVE>& DrawList(Screen screen, int priority) {
-    return GX_GetScreenState(screen).primitiveLists[std::clamp(priority, 0, kPriorityCount - 1)];
+    return DrawList(GX_GetScreenState(screen), priority);
 }
 
 std::vector<PRIMITIVE>& BG0List(Screen screen) {
-    return DrawList(screen, GX_GetScreenState(screen).bgPlanes[kBG0].priority);
+    ScreenState& state = GX_GetScreenState(screen);
+    return DrawList(state, state.bgPlanes[kBG0].priority);
 }
 
+// FiveBitsToByte of each channel value, looked up, since every sprite needs three.
+constexpr auto kChannelBytes = [] {
+    std::array<uint8_t, kOpaque + 1> bytes{};
+    for (int value = 0; value <= kOpaque; ++value) bytes[value] = FiveBitsToByte(value);
+    return bytes;
+}();
+
 Rgba SpriteColor(Rgb555 color, int alpha) {
-    return {FiveBitsToByte(Red(color)), FiveBitsToByte(Green(color)), FiveBitsToByte(Blue(color)),
+    return {kChannelBytes[Red(color)], kChannelBytes[Green(color)], kChannelBytes[Blue(color)],
             static_cast<uint8_t>(std::clamp(alpha, 0, kOpaque))};
 }
 
@@ -152,3 +164,48 @@ void G3X_Reset() {
 }
 
 std::span<const PRIMITIVE> G2_GetDrawList(Screen screen, int priority) { return DrawList(screen, priority); }
+
+namespace {
+
+// On every layer, since a drawing may select another one for a while.
+size_t CountQueued() {
+    const Layer current = GX_GetLayer();
+    size_t total = 0;
+    for (const Layer layer : kAllLayers) {
+        GX_SetLayer(layer);
+        for (const auto& list : Main().primitiveLists) total += list.size();
+        for (const auto& list : Sub().primitiveLists) total += list.size();
+    }
+    GX_SetLayer(current);
+    return total;
+}
+
+}  // namespace
+
+G2QueueMark G2_MarkQueue() {
+    const int priority = Main().bgPlanes[kBG0].priority;
+    return {GX_GetLayer(), priority, DrawList(kMainScreen, priority).size(), CountQueued()};
+}
+
+std::optional<std::span<const PRIMITIVE>> G2_QueuedSince(const G2QueueMark& mark) {
+    if (GX_GetLayer() != mark.layer || Main().bgPlanes[kBG0].priority != mark.priority) return std::nullopt;
+    const std::span<const PRIMITIVE> list = DrawList(kMainScreen, mark.priority);
+    if (list.size() < mark.end || CountQueued() != mark.total + (list.size() - mark.end)) return std::nullopt;
+    return list.subspan(mark.end);
+}
+
+void G2_QueueAgain(std::span<const PRIMITIVE> items, float dy) {
+    std::vector<PRIMITIVE>& list = BG0List(kMainScreen);
+    const size_t start = list.size();
+    list.insert(list.end(), items.begin(), items.end());
+    // Moved where they lie now: moving a copy first and queuing it then stalls the processor.
+    for (PRIMITIVE& item : std::span(list).subspan(start)) {
+        if (auto* sprite = std::get_if<SpritePrimitive>(&item)) {
+            sprite->area.y += dy;
+        } else if (auto* box = std::get_if<BoxPrimitive>(&item)) {
+            box->area.y += dy;
+        } else {
+            for (PointF& corner : std::get<TrianglePrimitive>(item).corners) corner.y += dy;
+        }
+    }
+}

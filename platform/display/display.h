@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <variant>
@@ -110,6 +112,20 @@ using PRIMITIVE = std::variant<BoxPrimitive, TrianglePrimitive, SpritePrimitive>
 
 // What has been queued at one priority, in drawing order.
 std::span<const PRIMITIVE> G2_GetDrawList(Screen screen, int priority);
+
+// Where the current layer's lists stand, so that what a drawing queues can be queued again.
+struct G2QueueMark {
+    Layer layer = LAYER_GAME;
+    int priority = 0;  // of the main screen's BG0, where its sprites, boxes and triangles go
+    size_t end = 0;    // of that list
+    size_t total = 0;  // items on all lists of every layer
+};
+G2QueueMark G2_MarkQueue();
+// What has been queued since the mark, when it all went to the main screen at BG0's priority, which is
+// still that of the mark.
+std::optional<std::span<const PRIMITIVE>> G2_QueuedSince(const G2QueueMark& mark);
+// Queues items once more, moved down by `dy`, on the main screen at BG0's priority.
+void G2_QueueAgain(std::span<const PRIMITIVE> items, float dy);
 
 // Render thread: draws the recorded state of one screen into a view whose projection is already set.
 void G2_Render(Screen view, Screen state);

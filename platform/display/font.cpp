@@ -42,6 +42,13 @@ std::vector<uint8_t> ReadBytes(FSFile& file, size_t count) {
     return bytes;
 }
 
+// Counts the readings and droppings of the font, from 1.
+uint32_t fontGeneration = 1;
+
+void NextFontGeneration() {
+    if (++fontGeneration == 0) ++fontGeneration;
+}
+
 class Font {
 public:
     float Measure(std::string_view text, int size) {
@@ -62,6 +69,11 @@ public:
         });
     }
 
+    uint32_t Generation() {
+        if (glyphs_.empty()) Load(Parts::Table);
+        return glyphs_.empty() ? 0 : fontGeneration;
+    }
+
 private:
     enum class Parts { Table, TableAndAtlas };
 
@@ -77,6 +89,7 @@ private:
 
     // A missing font is looked for again at every use: it may yet arrive with the data pack.
     void Load(Parts parts) {
+        NextFontGeneration();
         FSFile file;
         const bool opened = FS_OpenFile(&file, kFontPath);
         if (!opened || !ReadTable(file) || (parts == Parts::TableAndAtlas && !UploadAtlas(file))) *this = {};
@@ -177,4 +190,9 @@ float GL_DrawString(std::string_view text, PointF pen, int size, Rgba color) {
     return GlFont().Draw(text, pen, size, color);
 }
 
-void GL_DropFont() { GlFont() = {}; }
+void GL_DropFont() {
+    GlFont() = {};
+    NextFontGeneration();
+}
+
+uint32_t GL_GetFontGeneration() { return GlFont().Generation(); }

@@ -2,6 +2,7 @@
 // scaled to any size. Without a sound font file, every text is 0 wide and draws nothing.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/color.h"
@@ -19,3 +20,7 @@ float GL_DrawString(std::string_view text, PointF pen, int size, Rgba color);
 
 // Either thread: the file is read again at the next use.
 void GL_DropFont();
+
+// Changes whenever the font is read again or dropped, so that widths measured before may differ; 0 while
+// there is no font.
+uint32_t GL_GetFontGeneration();

@@ -1,13 +1,5 @@
 #include "platform/display/layer.h"
 
-namespace {
-
-Layer currentLayer = LAYER_GAME;
-
-}  // namespace
-
 void GX_SetLayer(Layer layer) {
-    if (layer >= LAYER_GAME && layer < kLayerCount) currentLayer = layer;
+    if (layer >= LAYER_GAME && layer < kLayerCount) layer_state::currentLayer = layer;
 }
-
-Layer GX_GetLayer() { return currentLayer; }

@@ -19,8 +19,13 @@ inline constexpr Layer kAllLayers[] = {LAYER_GAME,   LAYER_OVERLAY, LAYER_SYSTEM
 // The main screen is the lower one, which takes touches.
 enum Screen : int { kMainScreen, kSubScreen, kScreenCount };
 
+namespace layer_state {
+inline Layer currentLayer = LAYER_GAME;
+}  // namespace layer_state
+
 void GX_SetLayer(Layer layer);
-Layer GX_GetLayer();
+// Inline, because every display call asks.
+inline Layer GX_GetLayer() { return layer_state::currentLayer; }
 
 // Selects a layer now and the previous one again on leaving.
 class ScopedLayer {

@@ -29,11 +29,6 @@ SheetSlot AnimationMasterObject::Add(Screen screen, std::string_view name) {
     return {screen, sheets.size() - 1, generation};
 }
 
-const SpriteSheet* AnimationMasterObject::Sheet(SheetSlot slot) const {
-    const Half& half = halves_[slot.screen];
-    return slot.generation == half.generation ? half.sheets.Find(slot.index) : nullptr;
-}
-
 void AnimationMasterObject::Reset() {
     ResetMain();
     Free(kSubScreen);

@@ -24,7 +24,11 @@ public:
     SheetSlot AddAnimation(std::string_view name);
     SheetSlot AddAnimationOBJ(std::string_view name);
 
-    const SpriteSheet* Sheet(SheetSlot slot) const;
+    // Inline, because every handle asks for every drawing.
+    const SpriteSheet* Sheet(SheetSlot slot) const {
+        const Half& half = halves_[slot.screen];
+        return slot.generation == half.generation ? half.sheets.Find(slot.index) : nullptr;
+    }
 
     // Free the sheets of both screens, or of the main screen, and empty the scene-sprite lists with them.
     void Reset();

@@ -13,6 +13,9 @@ Point2D FrameSize(Screen screen) {
 
 }  // namespace
 
+AnimationName::AnimationName(const AnimationShellBaseObject& handle, std::string_view name)
+    : name_(name), number_(handle.Find(name)) {}
+
 void AnimationShellBaseObject::Init() {
     slot_ = {slot_.screen};
     playhead_ = {};
@@ -47,6 +50,12 @@ void AnimationShellBaseObject::Select(std::string_view animation) {
     if (const SpriteSheet* sheet = Sheet()) playhead_.Select(*sheet, animation);
 }
 
+// One that the sheet lacks is looked for again, so that its absence is reported as at every selection.
+void AnimationShellBaseObject::Select(const AnimationName& animation) {
+    if (animation.Number() == 0) return Select(animation.Name());
+    Select(animation.Number());
+}
+
 void AnimationShellBaseObject::Reset() {
     if (const SpriteSheet* sheet = Sheet()) playhead_.Restart(*sheet);
 }
@@ -56,6 +65,11 @@ int AnimationShellBaseObject::TotalAnimationTime() const {
     uint32_t total = 0;
     for (const SpriteSheet::Frame& frame : Sheet()->Frames(Animation())) total += frame.duration;
     return static_cast<int>(total);
+}
+
+bool AnimationShellBaseObject::IsStill(int animation) const {
+    const SpriteSheet* sheet = Sheet();
+    return sheet && sheet->Frames(animation).size() == 1;
 }
 
 int AnimationShellBaseObject::CurrentWidth() const { return playhead_.CellSize(Sheet()).x; }

@@ -7,6 +7,22 @@
 #include "src/graphics/animation_master.h"
 #include "src/graphics/playhead.h"
 
+class AnimationShellBaseObject;
+
+// An animation of a handle's sheet, found by its name once rather than at every selection. For a handle that
+// keeps its sheet.
+class AnimationName {
+public:
+    AnimationName(const AnimationShellBaseObject& handle, std::string_view name);
+
+    std::string_view Name() const { return name_; }
+    int Number() const { return number_; }  // 0 when the sheet lacks it
+
+private:
+    std::string_view name_;
+    int number_ = 0;
+};
+
 // A handle: a position and a playhead of its own on a sheet that aniMaster shares. It is a small value and
 // may be copied. Without a sheet, as after the reset that freed it, it draws nothing and answers 0.
 class AnimationShellBaseObject {
@@ -30,11 +46,14 @@ public:
     int Find(std::string_view animation) const;
     void Select(int animation);
     void Select(std::string_view animation);
+    void Select(const AnimationName& animation);
     // Restarts the current animation.
     void Reset();
     int Animation() const { return Sheet() ? playhead_.Animation() : 0; }
     int Frame() const { return Sheet() ? playhead_.Frame() : 0; }
     int TotalAnimationTime() const;
+    // Whether the animation has a single frame, and so draws the same whenever it is drawn.
+    bool IsStill(int animation) const;
 
     int CurrentWidth() const;
     int CurrentHeight() const;

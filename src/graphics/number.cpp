@@ -5,7 +5,7 @@
 void DrawNumber(AnimationShellBaseObject& digits, int value, const NumberField& field) {
     value = std::max(value, 0);
     for (int place = field.places - 1; place >= 0; --place) {
-        digits.Select(value % 10 + 1);
+        digits.Select(DigitAnimation(value));
         digits.PlayAt(field.at + Point2D{place * field.spacing, 0});
         value /= 10;
         if (value == 0 && !field.leadingZeros) break;

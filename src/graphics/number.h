@@ -10,6 +10,9 @@ struct NumberField {
     bool leadingZeros = false;
 };
 
+// The animation of such a handle that shows the last digit of a value that is not negative.
+constexpr int DigitAnimation(int value) { return value % 10 + 1; }
+
 // Draws with a handle whose animation d + 1 shows the digit d.
 void DrawNumber(AnimationShellBaseObject& digits, int value, const NumberField& field);
 

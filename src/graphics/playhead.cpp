@@ -38,6 +38,8 @@ void Playhead::Step(const SpriteSheet& sheet) {
     if (elapsed > frameDuration_ && IsIndex(frame_, frames)) StartFrame(sheet, frames[frame_].next);
 }
 
+uint32_t Playhead::FrameClockNow() { return static_cast<uint32_t>(FrameClock); }
+
 void Playhead::StartFrame(const SpriteSheet& sheet, int frame) {
     const auto frames = sheet.Frames(animation_);
     frame_ = frame;

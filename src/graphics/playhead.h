@@ -33,13 +33,14 @@ public:
     // Hands the current cell, if there is one, to a function that takes a MainCell or a SubCell, and steps.
     template <typename Draw>
     void Play(const SpriteSheet* sheet, Draw&& drawCell) {
-        const SpriteSheet::Cell* cell = sheet ? Cell(*sheet) : nullptr;
-        if (!cell) return;
-        drawCell({*sheet, *cell});
-        Step(*sheet);
+        const auto frames = sheet ? sheet->Frames(animation_) : std::span<const SpriteSheet::Frame>();
+        if (frame_ < 0 || frame_ >= std::ssize(frames)) return;
+        drawCell({*sheet, sheet->cells[frames[frame_].cell]});
+        if (FrameClockNow() - frameStart_ > frameDuration_) StartFrame(*sheet, frames[frame_].next);
     }
 
 private:
+    static uint32_t FrameClockNow();
     void StartFrame(const SpriteSheet& sheet, int frame);
 
     int animation_ = 0;

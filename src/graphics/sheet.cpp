@@ -133,8 +133,3 @@ std::optional<SpriteSheet> SpriteSheet::Load(std::string_view name, Kind kind) {
     sheet->texture = Texture(GX_LoadTexture(WithExtension(path, "png")));
     return sheet;
 }
-
-std::span<const SpriteSheet::Frame> SpriteSheet::Frames(int animation) const {
-    if (!IsIndex(animation, animations)) return {};
-    return animations[animation];
-}

@@ -41,8 +41,11 @@ struct SpriteSheet {
     // Reads "/ani/<name>" and registers its texture.
     static std::optional<SpriteSheet> Load(std::string_view name, Kind kind);
 
-    // None for a number that is no animation.
-    std::span<const Frame> Frames(int animation) const;
+    // None for a number that is no animation. Inline, because every handle asks for every drawing.
+    std::span<const Frame> Frames(int animation) const {
+        if (animation < 0 || animation >= std::ssize(animations)) return {};
+        return animations[animation];
+    }
 
     std::string name;  // as it was asked for
     std::vector<Cell> cells;

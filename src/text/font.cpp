@@ -91,7 +91,14 @@ int FontObject::GetRubiWidth(CharCode code) const {
 }
 
 int FontObject::DrawGlyph(Point2D at, CharCode code, Screen screen, FontSize size) {
-    return G2D_CharCanvasDrawChar(&Canvas(screen), &Font(size), at.x, at.y, GetFontColorPalette(), code);
+    if (!recording) {
+        return G2D_CharCanvasDrawChar(&Canvas(screen), &Font(size), at.x, at.y, GetFontColorPalette(), code);
+    }
+    const CanvasGlyph glyph = G2D_CharCanvasLayOutChar(&Font(size), at.x, at.y, GetFontColorPalette(), code);
+    if (IsIndex(recording->count, recording->glyphs)) recording->glyphs[recording->count] = glyph;
+    ++recording->count;
+    G2D_CharCanvasPlaceChars(&Canvas(screen), {&glyph, 1}, {});
+    return glyph.width;
 }
 
 void FontObject::CharacterMain(Point2D at, CharCode code) {
@@ -105,6 +112,14 @@ void FontObject::CharacterSub(Point2D at, CharCode code) {
 void FontObject::DrawRubi(Point2D at, CharCode code, Screen screen) {
     if (code == ' ') return;
     G2D_CharCanvasDrawChar(&Canvas(screen), &rubyFont_, at.x, at.y, Color(rubyColorIndex), code);
+}
+
+void FontObject::PlaceGlyphs(Point2D offset, std::span<const CanvasGlyph> glyphs) {
+    G2D_CharCanvasPlaceChars(&mainCanvas_, glyphs, offset);
+}
+
+void FontObject::PlaceGlyphLine(int dy, std::span<const CanvasGlyph> glyphs) {
+    G2D_CharCanvasPlaceLine(&mainCanvas_, glyphs, dy);
 }
 
 void FontObject::Dot(Point2D at) {

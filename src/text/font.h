@@ -57,6 +57,13 @@ struct Typing {
     int wrap = 0;  // the column's width; 0 for the form's default
 };
 
+// The characters that the text forms place, copied as they are placed, for as long as it is set as the font's
+// recording. `count` goes on beyond what fits.
+struct GlyphRecording {
+    std::span<CanvasGlyph> glyphs;
+    int count = 0;
+};
+
 inline bool IsJapanese() { return OS_GetLanguage() == kJapanese; }
 inline bool IsChinese() { return OS_GetLanguage() == kChineseMainland || OS_GetLanguage() == kChineseTaiwan; }
 
@@ -99,6 +106,10 @@ public:
     void DrawRubi(Point2D at, CharCode code, Screen screen);
     // A round dot centred on the point, with which the pen draws lines.
     void Dot(Point2D at);
+    // Characters that a recording kept, placed again on the main canvas, moved by `offset`.
+    void PlaceGlyphs(Point2D offset, std::span<const CanvasGlyph> glyphs);
+    // The same for characters in reading order, moved down only.
+    void PlaceGlyphLine(int dy, std::span<const CanvasGlyph> glyphs);
 
     // Texts.
 
@@ -124,6 +135,7 @@ public:
     int rubyColorIndex = kTextRuby;
     int letterSpacing = 0;
     int wrapWidth = 560;
+    GlyphRecording* recording = nullptr;
 
 private:
     void BindCanvases();

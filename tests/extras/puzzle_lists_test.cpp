@@ -1,7 +1,15 @@
+#include <iomanip>
+#include <sstream>
+
+#include "platform/display/char_canvas.h"
 #include "src/core.h"
 #include "src/extras/index/jiten.h"
+#include "src/extras/index/wifi_jiten.h"
 #include "src/flow/main_loop.h"
+#include "src/graphics/sprite_replay.h"
 #include "src/state/puzzle_numbers.h"
+#include "src/text/text_layout_cache.h"
+#include "tests/harness/test_font.h"
 #include "tests/solutions/puzzle_play.h"
 
 namespace {
@@ -241,6 +249,163 @@ TEST_F(Index, SurvivesWildScriptsAndSaves) {
     game.Frames(10);
     EXPECT_TRUE(CardShows(PuzzleOrder(kNumberedPuzzles)));
     Leave();
+}
+
+// What the game layer holds after a frame: the queued items and the placed characters of both screens.
+std::string DrawList() {
+    const Layer layer = GX_GetLayer();
+    GX_SetLayer(LAYER_GAME);
+    std::ostringstream out;
+    out << std::setprecision(9);
+    const auto rgba = [&](Rgba color) {
+        out << +color.r << ',' << +color.g << ',' << +color.b << ',' << +color.a;
+    };
+    const auto rect = [&](RectF area) {
+        out << area.x << ',' << area.y << ',' << area.w << ',' << area.h << ' ';
+    };
+    for (const Screen screen : {kMainScreen, kSubScreen}) {
+        for (int priority = 0; priority < kPriorityCount; ++priority) {
+            for (const PRIMITIVE& item : G2_GetDrawList(screen, priority)) {
+                out << screen << priority << ' ';
+                if (const auto* sprite = std::get_if<SpritePrimitive>(&item)) {
+                    out << "sprite " << sprite->texture << ' ' << sprite->source.x << ',' << sprite->source.y
+                        << ',' << sprite->source.w << ',' << sprite->source.h << ' ' << sprite->rotation
+                        << ' ' << sprite->clipToWindow << ' ';
+                    rect(sprite->area);
+                    rgba(sprite->color);
+                } else if (const auto* box = std::get_if<BoxPrimitive>(&item)) {
+                    out << "box ";
+                    rect(box->area);
+                    rgba(box->color);
+                } else {
+                    out << "triangle ";
+                    for (const PointF corner : std::get<TrianglePrimitive>(item).corners) {
+                        out << corner.x << ',' << corner.y << ' ';
+                    }
+                    rgba(std::get<TrianglePrimitive>(item).color);
+                }
+                out << '\n';
+            }
+        }
+        for (const CanvasGlyph& glyph : G2D_GetCanvasGlyphs(screen)) {
+            out << screen << " glyph " << glyph.text.view() << ' ' << glyph.x << ',' << glyph.y << ' '
+                << glyph.adjustX << ' ' << glyph.color << ' ' << glyph.size << ' ' << glyph.width << '\n';
+        }
+    }
+    GX_SetLayer(layer);
+    return out.str();
+}
+
+// The index and the weekly list keep what their rows lay out and queue; with that kept or not, each frame
+// must come out the same.
+struct ListCaches : Index {
+    ListCaches() {
+        std::string titles;
+        for (int puzzle = 1; puzzle < 255; ++puzzle)
+            titles += Format("SetPuzzleTitle %i \"Puzzle %i\"\n", puzzle, puzzle).view();
+        const std::pair<int, std::string_view> odd[] = {
+            {122, "[Tide/ebb] table"},
+            {123, "\xE2\x80\x9CRadio\xE2\x80\x9D Check"},
+            {124, "Radio Check"},
+            {125, "Radio Check"},
+            {126, ""},
+            {127, "Two@llines"},
+            {128,
+             "A title far too long to be kept, as long as any that a translation could come to, and longer "
+             "still than that, by far"},
+            {129,
+             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},
+        };
+        for (const auto& [number, title] : odd) {
+            titles +=
+                Format("SetPuzzleTitle %i \"%s\"\n", PuzzleOrder(number), std::string(title).c_str()).view();
+        }
+        titles += "SetPuzzleTitle 163 \"\xE2\x80\x9CWeekly\xE2\x80\x9D\"\n";  // on the weekly list
+        game.WriteScript("/script/puzzletitle/qtitle.gds", titles);
+        // Full-width quotes, which stand differently in Japanese.
+        game.WriteFile("/font/font.dat",
+                       TestFont({{u'?', 12}, {u'a', 14}, {u'P', 18}, {u'\u201C', 30}, {u'\u201D', 30}}));
+        G2D_LoadFont();
+        for (const int number : {130, 131, 140}) systemData->Puzzle(PuzzleOrder(number)).SetFound();
+        systemData->SetQFav(PuzzleOrder(123), true);
+    }
+
+    // Scrolls, flicks, taps rows and stars, switches tabs and languages, and answers every frame's list.
+    std::vector<std::string> Play(bool keep) {
+        TextLayoutCache::Enable(keep);
+        EnableSpriteReplay(keep);
+        const auto favourites = systemData->qFav;
+        const int language = OS_GetLanguage();
+        ResetJiten();
+        ResetWifiJiten();
+
+        std::vector<std::string> frames;
+        const auto record = [&](int count) {
+            for (int frame = 0; frame < count; ++frame) {
+                game.Frames(1);
+                frames.push_back(DrawList());
+            }
+        };
+        const auto touch = [&](Point2D at) {
+            game.Press(at);
+            record(5);
+            game.Release();
+            record(50);
+        };
+
+        Enter(Mode::Jiten);
+        record(1);
+        OS_SetLanguage(kJapanese);  // even with the same font
+        record(2);
+        OS_SetLanguage(language);
+        record(2);
+        game.HoldKeys(KEY_DOWN);
+        record(45);
+        game.HoldKeys(0);
+        record(5);
+        game.Drag({400, 450}, {400, 250}, 3);
+        record(60);
+        touch({130, 310});  // a star
+        touch({400, 410});  // a row below the band
+        touch(kFavouritesTab);
+        touch(kAllTab);
+        OS_SetLanguage(kJapanese);
+        G2D_LoadFont();
+        game.HoldKeys(KEY_UP);
+        record(25);
+        game.HoldKeys(0);
+        record(5);
+        OS_SetLanguage(language);
+        G2D_LoadFont();
+        record(5);
+        Leave();
+
+        Enter(Mode::WifiJiten);
+        OS_SetLanguage(kJapanese);
+        record(2);
+        OS_SetLanguage(language);
+        game.HoldKeys(KEY_DOWN);
+        record(25);
+        game.HoldKeys(0);
+        record(20);
+        Leave();
+
+        systemData->qFav = favourites;
+        TextLayoutCache::Enable(true);
+        EnableSpriteReplay(true);
+        return frames;
+    }
+};
+
+TEST_F(ListCaches, KeepEveryFrameAsDrawingAnewWould) {
+    ASSERT_NE(G2D_FontGeneration(), 0u) << "without a font, no text is kept";
+    const std::vector<std::string> kept = Play(true);
+    const std::vector<std::string> anew = Play(false);
+    ASSERT_EQ(kept.size(), anew.size());
+    for (size_t frame = 0; frame < kept.size(); ++frame) {
+        ASSERT_EQ(kept[frame], anew[frame]) << "frame " << frame;
+    }
+    EXPECT_THAT(kept[50], HasSubstr("glyph ["));
 }
 
 TEST_F(PuzzleLists, AnEmptyIndexOffersNothing) {

@@ -22,6 +22,7 @@ constexpr Point2D kMarkOffset = {159, -3};
 constexpr Point2D kNumberOffset = {204, -4};
 constexpr Point2D kTitleOffset = {264, -2};
 constexpr int kDigitWidth = 17;
+constexpr int kNumberPlaces = 3;
 
 enum class Tab { All, Favourites };
 
@@ -112,6 +113,7 @@ void JitenObject::DrawAll() {
     View& view = Shown();
     card_.DrawTopScreen();
     view.list.Draw([this](int entry, int y) { DrawRow(Shown().puzzles[entry], y); });
+    SettleRowHandles();
     selection_ = view.PuzzleInBand();
     if (CanPlay()) playButton_.Process();
 
@@ -128,15 +130,56 @@ void JitenObject::DrawAll() {
 void JitenObject::DrawRow(int puzzle, int y) {
     const Point2D row = {0, y};
     if (IsJapanese()) {
-        DrawWithoutRuby(row + kTitleOffset, titles_[puzzle]);
+        rowTitles_.StringWithoutRuby(row + kTitleOffset, titles_[puzzle]);
     } else {
-        font.String(row + kTitleOffset, titles_[puzzle]);
+        rowTitles_.String(row + kTitleOffset, titles_[puzzle]);
     }
-    listDigits_.Select(systemData->Puzzle(puzzle).Solved() ? "o" : "x");
+
+    const RowSprites look = {.number = std::max(PuzzleNumber(puzzle), 0),
+                             .mark = systemData->Puzzle(puzzle).Solved() ? &solvedMark_ : &unsolvedMark_,
+                             .star = IsFavourite(puzzle) ? &starOn_ : &starOff_,
+                             .tint = tBlockManager.spriteTint,
+                             .mirror = tBlockManager.spriteMirror,
+                             .clip = tBlockManager.spriteWindowClip};
+    const bool handlesLive = listDigits_.Sheet() && starSprite_.Sheet();
+    if (handlesLive && rowSprites_.QueueAgain(look, y)) {
+        handlesOwed_ = {look, row};
+    } else {
+        SettleRowHandles();
+        rowSprites_.Record(look, y, handlesLive && IsStill(look), [&] { DrawRowSprites(look, row); });
+    }
+}
+
+void JitenObject::DrawRowSprites(const RowSprites& look, Point2D row) {
+    listDigits_.Select(*look.mark);
     listDigits_.PlayAt(row + kMarkOffset);
-    DrawNumber(listDigits_, PuzzleNumber(puzzle), {row + kNumberOffset, 3, kDigitWidth, true});
-    starSprite_.Select(IsFavourite(puzzle) ? "fav_on" : "fav_off");
+    DrawNumber(listDigits_, look.number, {row + kNumberOffset, kNumberPlaces, kDigitWidth, true});
+    starSprite_.Select(*look.star);
     starSprite_.PlayAt(row + kStarOffset);
+}
+
+bool JitenObject::IsStill(const RowSprites& look) const {
+    const auto still = [](const AnimationShellBaseObject& handle, int animation) {
+        return animation != 0 && handle.IsStill(animation);
+    };
+    bool digitsStill = true;
+    int value = look.number;
+    for (int place = 0; place < kNumberPlaces; ++place, value /= 10) {
+        digitsStill = digitsStill && still(listDigits_, DigitAnimation(value));
+    }
+    return digitsStill && still(listDigits_, look.mark->Number()) && still(starSprite_, look.star->Number());
+}
+
+// Still animations draw the same whatever their timing, so the handles need only the animation and the
+// position in which drawing the last row queued again would have left them.
+void JitenObject::SettleRowHandles() {
+    if (!handlesOwed_) return;
+    const auto& [look, row] = *handlesOwed_;
+    listDigits_.Select(DigitAnimation(look.number / 100));
+    listDigits_.Position(row + kNumberOffset);
+    starSprite_.Select(*look.star);
+    starSprite_.Position(row + kStarOffset);
+    handlesOwed_.reset();
 }
 
 bool JitenObject::FollowInput() {

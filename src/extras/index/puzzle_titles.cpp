@@ -3,8 +3,3 @@
 #include "src/core.h"
 
 PuzzleTitles::PuzzleTitles() { RunScript("/script/puzzletitle/qtitle.gds", *this); }
-
-void DrawWithoutRuby(Point2D at, std::string_view title) {
-    CRubi().SetRubi(title, TmpStr);
-    font.String(at, TmpStr);
-}

@@ -18,6 +18,3 @@ public:
 private:
     ListObject titles_;
 };
-
-// Writes a title on the main canvas, leaving out its ruby, for which a list's rows have no room.
-void DrawWithoutRuby(Point2D at, std::string_view title);

@@ -63,19 +63,19 @@ void WifiJitenObject::DrawAll() {
 
 void WifiJitenObject::DrawRow(const WeeklyList::Entry& entry, int y) {
     const Point2D row = {0, y};
-    DrawWithoutRuby(row + kTitleOffset, titles_[entry.puzzle]);
+    rowTitles_.StringWithoutRuby(row + kTitleOffset, titles_[entry.puzzle]);
     DrawXO(entry.puzzle, row + kMarkOffset);
     for (size_t part = 0; part < entry.date.size(); ++part) {
         DrawNumber(listDigits_, entry.date[part], {row + kDateOffsets[part], 2, kDigitWidth, true});
     }
-    listDigits_.Select("dot");
+    listDigits_.Select(dot_);
     for (const Point2D offset : kDotOffsets) listDigits_.PlayAt(row + offset);
 }
 
 void WifiJitenObject::DrawXO(int puzzle, Point2D at) {
     const PuzzleStatus status = systemData->Puzzle(puzzle);
     if (puzzle != 0 && !status.Found() && !status.Solved()) return;
-    listDigits_.Select(puzzle != 0 && status.Solved() ? "o" : "x");
+    listDigits_.Select(puzzle != 0 && status.Solved() ? solvedMark_ : unsolvedMark_);
     listDigits_.PlayAt(at);
 }
 

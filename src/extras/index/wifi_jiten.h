@@ -4,6 +4,7 @@
 #include "src/extras/list/kinetic_list.h"
 #include "src/extras/list/list_window.h"
 #include "src/state/weekly_list.h"
+#include "src/text/text_layout_cache.h"
 #include "src/widgets/menu_scene.h"
 
 // Makes the weekly list forget the row on which it was left.
@@ -35,6 +36,10 @@ private:
     oButtonObject playButton_;
     oButtonObject closeButton_;
     AnimationShellObject listDigits_{"jiten_num.spr"};
+    AnimationName solvedMark_{listDigits_, "o"};
+    AnimationName unsolvedMark_{listDigits_, "x"};
+    AnimationName dot_{listDigits_, "dot"};
+    TextLayoutCache rowTitles_;
     int selected_ = 0;     // a puzzle; 0 for none
     int lastCentre_ = -1;  // the puzzle in the band when the list last rested
 };
