@@ -63,6 +63,7 @@ void GX_Render() {
         ComposeScreen(kSubScreen);
     }
     if (std::exchange(loupeArmed, false)) ComposeLoupe();
+    GL_EndRender();
 }
 
 void GX_SetLoupe() {
