@@ -50,7 +50,9 @@ void ComposeScreen(Screen screen) {
 void ComposeLoupe() {
     const ScopedLayer game(LAYER_GAME);
     const ViewportInfo view = GX_GetViewport(kMainScreen);
-    if (!IsEmpty(view)) DrawLoupe(view, loupePoint);
+    if (IsEmpty(view)) return;
+    GL_ClearDepth();
+    DrawLoupe(view, loupePoint);
 }
 
 }  // namespace
@@ -63,6 +65,7 @@ void GX_Render() {
         ComposeScreen(kSubScreen);
     }
     if (std::exchange(loupeArmed, false)) ComposeLoupe();
+    GL_EndRender();
 }
 
 void GX_SetLoupe() {

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "platform/display/font.h"
+#include "platform/display/gl_batch.h"
 #include "platform/display/gl_texture.h"
 #include "platform/display/shader_program.h"
 
@@ -97,35 +98,17 @@ std::array<Edge, kBands + 1> InsetEdges(float start, float length, int sourceSta
     return {{{start, first}, {innerStart, first}, {innerEnd, last}, {end, last}}};
 }
 
-void PointAttribute(GLint location, GLint components, const float* first) {
-    if (location < 0) return;
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(Vertex), first);
-}
-
-float Fraction(uint8_t channel) { return static_cast<float>(channel) / kFullByte; }
-
 void Draw(const ShaderProgram& program, std::span<const Vertex> triangles, Rgba color,
           const Matrix& modelview = kIdentity, GLenum culledFace = GL_BACK) {
     if (triangles.empty()) return;
-    glUseProgram(program.program.Name());
-    glUniformMatrix4fv(program.projection, 1, GL_FALSE, projection.data());
-    glUniformMatrix4fv(program.modelview, 1, GL_FALSE, modelview.data());
-    glUniform4f(program.color, Fraction(color.r), Fraction(color.g), Fraction(color.b), Fraction(color.a));
-    glCullFace(culledFace);
-    PointAttribute(program.position, 3, &triangles.front().x);
-    PointAttribute(program.uv, 2, &triangles.front().u);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
-
-    // An array left enabled would point at vertices that are gone.
-    for (const GLint location : {program.position, program.uv}) {
-        if (location >= 0) glDisableVertexAttribArray(location);
-    }
+    gl_batch::Use(program, projection, modelview, color, culledFace);
+    gl_batch::Add(triangles);
 }
 
 }  // namespace
 
 void GL_InitRender(Rect viewport, RectF shown, bool rotated) {
+    gl_batch::Flush();
     projection = Projection(shown, rotated);
     if (colorProgram.program.Name() == 0) {
         colorProgram = ShaderProgram::BuildColor();
@@ -133,6 +116,7 @@ void GL_InitRender(Rect viewport, RectF shown, bool rotated) {
         movieProgram = ShaderProgram::BuildMovie();
     }
     GlObject::DeleteDropped();
+    gl_batch::Forget();
 
     glViewport(viewport.x, viewport.y, viewport.w, viewport.h);
     glEnable(GL_BLEND);
@@ -141,11 +125,18 @@ void GL_InitRender(Rect viewport, RectF shown, bool rotated) {
 }
 
 void GL_ClearBuffer() {
+    gl_batch::Flush();
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GL_ClearDepth() {
+    gl_batch::Flush();
+    glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 void GL_SetScissor(bool on, Rect box) {
+    gl_batch::Flush();
     if (on) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(box.x, box.y, box.w, box.h);
@@ -155,6 +146,7 @@ void GL_SetScissor(bool on, Rect box) {
 }
 
 void GL_SetDepthTest(bool on) {
+    gl_batch::Flush();
     if (on) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -186,7 +178,7 @@ void GL_FillRect(RectF area, Rgba color) { GL_DrawTriangle(Quad(area), color); }
 void GL_DrawTriangle(std::span<const Vertex> vertices, Rgba color) { Draw(colorProgram, vertices, color); }
 
 void GL_DrawQuad(const GlObject& texture, RectF area, TextureWindow uv, Rgba color) {
-    glBindTexture(GL_TEXTURE_2D, texture.Name());
+    gl_batch::BindTexture(texture.Name());
     Draw(textureProgram, Quad(area, uv), color);
 }
 
@@ -203,12 +195,16 @@ void GL_DrawMovie(const GlObject& texture, RectF area, const Matrix* transform) 
         }
     }
 
+    gl_batch::Flush();
     glBindTexture(GL_TEXTURE_EXTERNAL_OES, texture.Name());
     GL_SetSampling(GL_TEXTURE_EXTERNAL_OES, GL_LINEAR);
     Draw(movieProgram, vertices, kOpaqueWhite);
 }
 
+void GL_EndRender() { gl_batch::Flush(); }
+
 void GL_Resume() {
+    gl_batch::Forget();
     colorProgram = {};
     textureProgram = {};
     movieProgram = {};

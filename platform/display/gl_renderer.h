@@ -1,32 +1,27 @@
-// Drawing with OpenGL ES 2, on the render thread. Each shape is a draw call of its own: the time goes into
-// the pixels, and merging calls was measured to gain nothing.
+// Drawing with OpenGL ES 2, on the render thread. Consecutive shapes that need the same GL state are drawn
+// by one call, so a frame ends with GL_EndRender.
 #pragma once
 
 #include <array>
 #include <span>
 
 #include "platform/color.h"
+#include "platform/display/gl_batch.h"
 #include "platform/display/gl_object.h"
 #include "platform/display/texture.h"
 #include "platform/fixed_point.h"
 #include "platform/geometry.h"
 
-using Matrix = std::array<float, 16>;
-
-struct Vertex {
-    float x = 0;
-    float y = 0;
-    float z = 0;  // greater is nearer
-    float u = 0;
-    float v = 0;
-};
-
 // Starts drawing the logical area `shown`, which must not be empty, into `viewport` (window pixels, from
 // the bottom). Rotated, logical x runs down the viewport and logical y from its right edge to its left.
 void GL_InitRender(Rect viewport, RectF shown, bool rotated);
 
-// To opaque black, and the depth buffer with it.
+// To opaque black.
 void GL_ClearBuffer();
+
+// The whole depth buffer, to the farthest depth. Only the loupe tests depth, so only the loupe clears it: on
+// a software renderer the clear costs a few hundredths of every frame.
+void GL_ClearDepth();
 
 // The box is in window pixels, from the bottom.
 void GL_SetScissor(bool on, Rect box);
@@ -52,6 +47,9 @@ void GL_DrawQuad(const GlObject& texture, RectF area, TextureWindow uv, Rgba col
 // Draws an external-image texture, through the activity's coordinate transform unless that is null. A
 // texture without a name draws nothing.
 void GL_DrawMovie(const GlObject& texture, RectF area, const Matrix* transform);
+
+// Draws what is still gathered, after the last shape of a frame.
+void GL_EndRender();
 
 // Either thread: drops the programs, the font and the GL side of every texture id. Each is made again at
 // its next use.

@@ -1,5 +1,6 @@
 #include "platform/display/gl_texture.h"
 
+#include "platform/display/gl_batch.h"
 #include "platform/display/texture_image.h"
 #include "platform/files/file_system.h"
 
@@ -7,7 +8,7 @@ namespace {
 
 GlObject NewBoundTexture(GLint filter) {
     GlObject texture = GlObject::NewTexture();
-    glBindTexture(GL_TEXTURE_2D, texture.Name());
+    gl_batch::BindTexture(texture.Name());
     GL_SetSampling(GL_TEXTURE_2D, filter);
     return texture;
 }
@@ -62,7 +63,7 @@ void CreateForBuffer(TEX& texture) {
 const TEX* GL_BindTexture(TextureId id) {
     TEX* texture = FindTexture(id);
     if (!texture) {
-        glBindTexture(GL_TEXTURE_2D, 0);
+        gl_batch::BindTexture(0);
         return nullptr;
     }
     if (texture->glTexture.Name() == 0) {
@@ -72,8 +73,9 @@ const TEX* GL_BindTexture(TextureId id) {
             CreateFromFile(*texture);
         }
     }
-    glBindTexture(GL_TEXTURE_2D, texture->glTexture.Name());
+    gl_batch::BindTexture(texture->glTexture.Name());
     if (std::exchange(texture->needsUpload, false)) {
+        gl_batch::Flush();  // what has been gathered shows the old pixels
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->width, texture->height, GL_RGBA, GL_UNSIGNED_BYTE,
                         texture->pixels.data());
     }

@@ -113,6 +113,37 @@ TEST_F(Pixels, SpritesMirrorAndRotateAndTrianglesShowInEitherWinding) {
     Expect({{{305, 105}, {131, 0, 0}}, {{405, 105}, {131, 0, 0}}, {{335, 135}, kDark}});
 }
 
+// Neighbours in the list that differ in one thing each, which none of them may take from the one before.
+TEST_F(Pixels, EachShapeKeepsItsOwnState) {
+    const TextureId quarters = LoadQuarters();
+    const Texture buffer(GX_CreateTexture(20, 20));
+    std::vector<uint8_t> blue;
+    for (int i = 0; i < 20 * 20; ++i) blue.insert(blue.end(), {0, 0, 255, 255});
+    GX_SetTextureImage(buffer.Id(), blue);
+    const auto sprite = [&](TextureId id, float x, float width, Angle rotation, Rgb555 color, bool clip) {
+        G2_DrawSprite(id, {x, 100, width, 20}, {0, 0, 20, 20}, rotation, color, kOpaque, clip);
+    };
+    G2_SetWnd0Position(0, 0, 768, 110);
+    sprite(quarters, 100, 20, 0, kWhite, false);
+    sprite(quarters, 130, 20, 0, kRed555, false);
+    sprite(quarters, 180, -20, 0, kWhite, false);
+    sprite(quarters, 190, 20, 2 * kQuarterTurn, kWhite, false);
+    sprite(quarters, 220, 20, 0, kWhite, true);
+    sprite(buffer.Id(), 250, 20, 0, kWhite, false);
+    G2_DrawBox({280, 100, 20, 20}, kGreen555, kOpaque, kMainScreen);
+    sprite(quarters, 310, 20, 0, kWhite, false);
+    Expect({{{100, 100}, kRed},
+            {{115, 100}, kGreen},
+            {{145, 100}, kDark},  // green, tinted red
+            {{161, 100}, kGreen},
+            {{191, 100}, kLight},
+            {{225, 105}, kRed},
+            {{225, 115}, kDark},
+            {{255, 115}, kBlue},
+            {{285, 115}, kGreen},
+            {{315, 100}, kRed}});
+}
+
 TEST_F(Pixels, MagnifiedSpritesShowNeitherNeighboursNorDarkFringes) {
     G2_DrawSprite(LoadQuarters(), {100, 100, 200, 200}, {9, 9, 1, 1}, 0, kWhite, kOpaque, false);
     Expect({{{100, 100}, kRed}, {{299, 299}, kRed}});
