@@ -12,22 +12,13 @@ using enum BoxButton;
 
 constexpr int kSlot = 1;
 
-void SaveGame(int slot, int carots) {
-    systemData->GameMode = Mode::Room;
-    systemData->SetName("Wren");
-    systemData->carotTotal = carots;
-    systemData->slotInfo = kSlotInfoBeforeOpening;
-    systemData->Puzzle(kPuzzleBeforeAutoSaves).SetCompleted();
-    ASSERT_TRUE(systemData->DoSave(slot, true));
-}
-
 // Loading the older game instead would save it over the copy later on.
 TEST(UnreadableCopy, IsReportedAndLeavesTheOlderGameUnloaded) {
     Harness game;
     systemData->saveIndex.termsAccepted = true;
     systemData->saveIndex.language = kEnglish;
-    SaveGame(kSlot, 100);
-    SaveGame(AutoSaveSlot(kSlot), 200);
+    SaveWrensGame(kSlot, 100);
+    SaveWrensGame(AutoSaveSlot(kSlot), 200);
     systemData->Init();
 
     game.Start(DoTitle);

@@ -1,6 +1,8 @@
 // Plays the title, the start menu and the name entry.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "src/core.h"
 #include "tests/harness/message_box.h"
 
@@ -49,6 +51,16 @@ inline void WaitForMenu(Harness& game) {
     WaitForScreen(game, "start_select");
     game.WaitUntil([] { return GX_GetLayer() == LAYER_GAME; });
     game.Frames(1);
+}
+
+// Saves a game of Wren's, left in a room past the puzzle after which the game saves by itself.
+inline void SaveWrensGame(int slot, int carots) {
+    systemData->GameMode = Mode::Room;
+    systemData->SetName("Wren");
+    systemData->carotTotal = carots;
+    systemData->slotInfo = kSlotInfoBeforeOpening;
+    systemData->Puzzle(kPuzzleBeforeAutoSaves).SetCompleted();
+    ASSERT_TRUE(systemData->DoSave(slot, true));
 }
 
 inline void TypeName(Harness& game, std::string_view name) {

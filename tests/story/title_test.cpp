@@ -34,22 +34,14 @@ struct Title : testing::Test {
         return systemData->GameMode;
     }
 
-    void Save(int slot, int carots) {
-        systemData->GameMode = Mode::Room;
-        systemData->SetName("Wren");
-        systemData->carotTotal = carots;
-        systemData->slotInfo = kSlotInfoBeforeOpening;
-        systemData->Puzzle(kPuzzleBeforeAutoSaves).SetCompleted();
-        ASSERT_TRUE(systemData->DoSave(slot, true));
-    }
     void Damage(int slot) {
         std::fstream file(game.Files() / "save.bin", std::ios::in | std::ios::out | std::ios::binary);
         file.seekp(SaveSlotOffset(slot) + 100) << "barnacles";
     }
     // Chooses a slot that holds a game and its newer copy.
     void ChooseGame(Point2D command, std::initializer_list<int> damaged = {}) {
-        Save(kSlot, kSavedCarots);
-        Save(kCopy, kCopyCarots);
+        SaveWrensGame(kSlot, kSavedCarots);
+        SaveWrensGame(kCopy, kCopyCarots);
         for (const int slot : damaged) Damage(slot);
         OpenMenu();
         game.Screenshot("menu_saves");
