@@ -29,14 +29,7 @@ void TextLayoutCache::Draw(Point2D at, std::string_view text, bool withoutRuby) 
     Entry* entry = cached ? &Find(text, conditions) : nullptr;
     if (entry && entry->lastUse != 0) {
         entry->lastUse = ++uses_;
-        const std::span<const CanvasGlyph> glyphs = std::span(entry->glyphs).first(entry->count);
-        const Point2D offset = at - entry->at;
-        if (offset.x == 0 && entry->inReadingOrder) {
-            font.PlaceGlyphLine(offset.y, glyphs);
-        } else {
-            font.PlaceGlyphs(offset, glyphs);
-        }
-        return;
+        return Place(*entry, at);
     }
 
     GlyphRecording recording = {.glyphs = entry ? std::span(entry->glyphs) : std::span<CanvasGlyph>()};
@@ -47,21 +40,32 @@ void TextLayoutCache::Draw(Point2D at, std::string_view text, bool withoutRuby) 
     } else {
         font.String(at, text);
     }
-    if (!entry) return;
+    if (entry) Keep(*entry, text, conditions, at, recording.count);
+}
 
-    // Kept only when the measuring has not read the font again meanwhile, and everything fitted.
-    const bool whole = recording.count <= kMostGlyphs && G2D_FontGeneration() == conditions.fontGeneration;
-    std::ranges::copy(text, entry->text.begin());
-    entry->textSize = text.size();
-    entry->conditions = conditions;
-    entry->count = whole ? recording.count : 0;
-    entry->lastUse = whole ? ++uses_ : 0;
-    entry->at = at;
-    const auto glyphs = std::span(entry->glyphs).first(entry->count);
-    entry->inReadingOrder =
-        std::ranges::adjacent_find(glyphs, [](const CanvasGlyph& a, const CanvasGlyph& b) {
-            return !(b.y > a.y || (b.y == a.y && b.x > a.x));
-        }) == glyphs.end();
+void TextLayoutCache::Place(const Entry& entry, Point2D at) {
+    const std::span<const CanvasGlyph> glyphs = std::span(entry.glyphs).first(entry.count);
+    const Point2D offset = at - entry.at;
+    if (offset.x == 0 && entry.inReadingOrder) {
+        font.PlaceGlyphLine(offset.y, glyphs);
+    } else {
+        font.PlaceGlyphs(offset, glyphs);
+    }
+}
+
+void TextLayoutCache::Keep(Entry& entry, std::string_view text, const Conditions& conditions, Point2D at,
+                           int placed) {
+    const bool whole = placed <= kMostGlyphs && G2D_FontGeneration() == conditions.fontGeneration;
+    std::ranges::copy(text, entry.text.begin());
+    entry.textSize = text.size();
+    entry.conditions = conditions;
+    entry.count = whole ? placed : 0;
+    entry.lastUse = whole ? ++uses_ : 0;
+    entry.at = at;
+    const auto glyphs = std::span(entry.glyphs).first(entry.count);
+    entry.inReadingOrder = std::ranges::adjacent_find(glyphs, [](const CanvasGlyph& a, const CanvasGlyph& b) {
+                               return !(b.y > a.y || (b.y == a.y && b.x > a.x));
+                           }) == glyphs.end();
 }
 
 // A list asks for its rows in the same order in every frame, so the search begins with the entry that

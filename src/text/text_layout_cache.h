@@ -52,6 +52,10 @@ private:
     };
 
     void Draw(Point2D at, std::string_view text, bool withoutRuby);
+    // Places the kept characters of `entry` for a pen at `at`.
+    static void Place(const Entry& entry, Point2D at);
+    // Keeps what `font.String` placed for the text, unless it did not all fit or the font was read again.
+    void Keep(Entry& entry, std::string_view text, const Conditions& conditions, Point2D at, int placed);
     // The entry that holds the text, or else the one that has been used least recently.
     Entry& Find(std::string_view text, const Conditions& conditions);
 

@@ -149,6 +149,16 @@ struct Repair : Download {
         game.Screenshot("repair");
         game.Tap(button);
     }
+    // Deleting a pack that cannot be reached, until the notice that says so.
+    void FailToDelete(std::string_view notice) {
+        const std::string pack = Pack();
+        Open();
+        Choose(kDelete);
+        activity.Answer("DL_GetFileName", pack + "/unreachable");
+        AnswerBox(game, "Delete the game’s data?", Yes);
+        AnswerBox(game, notice, Ok);
+        activity.Answer("DL_GetFileName", pack);
+    }
     void ExpectDeleted(bool expected) {
         game.Finish();
         EXPECT_EQ(deleted, expected);
@@ -185,25 +195,13 @@ TEST_F(Repair, DeletingAsksFirstAndOwnsUpToAFailure) {
     Choose({640, 80});
     ExpectDeleted(false);
 
-    const std::string pack = Pack();
-    Open();
-    Choose(kDelete);
-    activity.Answer("DL_GetFileName", pack + "/unreachable");
-    AnswerBox(game, "Delete the game’s data?", Yes);
-    AnswerBox(game, "could not be deleted", Ok);
-    activity.Answer("DL_GetFileName", pack);
+    FailToDelete("could not be deleted");
     ExpectDeleted(false);
 }
 
 TEST_F(Repair, AFailureIsOwnedUpToEvenWithoutItsText) {
     game.RemoveFile("/stext/delete_failed.txt");
-    const std::string pack = Pack();
-    Open();
-    Choose(kDelete);
-    activity.Answer("DL_GetFileName", pack + "/unreachable");
-    AnswerBox(game, "Delete the game’s data?", Yes);
-    AnswerBox(game, "The data could not be deleted.", Ok);
-    activity.Answer("DL_GetFileName", pack);
+    FailToDelete("The data could not be deleted.");
     ExpectDeleted(false);
 }
 

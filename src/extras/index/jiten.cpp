@@ -23,6 +23,7 @@ constexpr Point2D kNumberOffset = {204, -4};
 constexpr Point2D kTitleOffset = {264, -2};
 constexpr int kDigitWidth = 17;
 constexpr int kNumberPlaces = 3;
+constexpr int kFirstPlaceValue = 100;  // of the number's first digit, which is drawn last
 
 enum class Tab { All, Favourites };
 
@@ -175,7 +176,7 @@ bool JitenObject::IsStill(const RowSprites& look) const {
 void JitenObject::SettleRowHandles() {
     if (!handlesOwed_) return;
     const auto& [look, row] = *handlesOwed_;
-    listDigits_.Select(DigitAnimation(look.number / 100));
+    listDigits_.Select(DigitAnimation(look.number / kFirstPlaceValue));
     listDigits_.Position(row + kNumberOffset);
     starSprite_.Select(*look.star);
     starSprite_.Position(row + kStarOffset);
