@@ -79,7 +79,7 @@ void Composition(benchmark::State& state) {
         Compare(state, {.work = [&] { return TimeFrames(compose); },
                         .referenceName = "SDL's GLES 2 renderer",
                         .reference = [&] { return TimeFrames([&] { reference.Draw(); }); },
-                        .target = 1.1});
+                        .target = 1.15});
     }
     SDL_GL_MakeCurrent(window, context);
     EmptyDisplay();

@@ -60,8 +60,14 @@ bool SystemObject::FileExists(std::string_view path) const {
 std::optional<std::span<uint8_t>> SystemObject::LoadFileToMem(std::string_view path,
                                                               std::span<uint8_t> buffer) const {
     FSFile file;
-    if (!FS_OpenFile(&file, path) || FS_GetLength(&file) >= std::ssize(buffer)) {
+    if (!FS_OpenFile(&file, path)) {
         LogMissing(path);
+        return std::nullopt;
+    }
+    if (FS_GetLength(&file) >= std::ssize(buffer)) {
+        // A part of it would read as the whole.
+        OS_Printf(" The file is too large : %s ", Path(path).c_str());
+        FS_CloseFile(&file);
         return std::nullopt;
     }
     const size_t length = ReadAndClose(file, path, buffer);

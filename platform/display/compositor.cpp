@@ -50,9 +50,7 @@ void ComposeScreen(Screen screen) {
 void ComposeLoupe() {
     const ScopedLayer game(LAYER_GAME);
     const ViewportInfo view = GX_GetViewport(kMainScreen);
-    if (IsEmpty(view)) return;
-    GL_ClearDepth();
-    DrawLoupe(view, loupePoint);
+    if (!IsEmpty(view)) DrawLoupe(view, loupePoint);
 }
 
 }  // namespace

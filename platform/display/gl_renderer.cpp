@@ -127,12 +127,7 @@ void GL_InitRender(Rect viewport, RectF shown, bool rotated) {
 void GL_ClearBuffer() {
     gl_batch::Flush();
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-}
-
-void GL_ClearDepth() {
-    gl_batch::Flush();
-    glClear(GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void GL_SetScissor(bool on, Rect box) {

@@ -16,12 +16,8 @@
 // the bottom). Rotated, logical x runs down the viewport and logical y from its right edge to its left.
 void GL_InitRender(Rect viewport, RectF shown, bool rotated);
 
-// To opaque black.
+// To opaque black, and the depth buffer with it.
 void GL_ClearBuffer();
-
-// The whole depth buffer, to the farthest depth. Only the loupe tests depth, so only the loupe clears it: on
-// a software renderer the clear costs a few hundredths of every frame.
-void GL_ClearDepth();
 
 // The box is in window pixels, from the bottom.
 void GL_SetScissor(bool on, Rect box);

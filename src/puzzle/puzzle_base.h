@@ -36,7 +36,10 @@ public:
     void AddHints(int count) override;
     void AddHint(int type) override { hints_.AddHint(type); }
 
-    // Draws the pieces and then BaseDrawAll. With `process` they also follow the pen.
+    // Draws the pieces and calls BaseDrawAll, both following the pen when `process` is set. Most kinds call
+    // BaseDrawAll first: the command bar's buttons then follow a touch before the pieces do, and the pieces,
+    // the held one last, are drawn over the bar. The answer boxes, the on/off and free buttons and the divide
+    // grid come first, so they take a touch before the bar and lie under it.
     virtual void DrawAll(bool /*process*/) {}
 
 protected:

@@ -13,8 +13,8 @@ TEST(ChecksumTest, KnownValues) {
     EXPECT_EQ(sum(Bytes(720)), 0xFFFFFFFF);
 }
 
+// A file that does not fit is too large, and not reported as missing.
 TEST_F(SystemTest, AFileMustFitWithItsTerminator) {
-    game.MayLack("/four.bin");
     game.WriteFile("/four.bin", "abcd");
     Bytes buffer(5, 0xEE);
     EXPECT_FALSE(systemDS.LoadFileToMem("/four.bin", std::span(buffer).first(4)));

@@ -3,10 +3,11 @@
 //     constexpr Handler SCRIPT_CMD_AddExit = Forward<&MasterObject::AddExit>;
 //     constexpr Handler SCRIPT_CMD_WaitFrame = ActUnlessDryRun([](int frames) { video.WaitVSync(frames); });
 //
-// In a dry run the room looks through an event script, to learn where it leads, and nothing may show, sound
-// or change. So a command that draws, waits, plays or changes the game state is made with a form that ends
-// in UnlessDryRun: in a dry run it reads its arguments and does nothing else. The other forms act in a dry
-// run too; conditions must, and so must the few commands that scripts rely on there.
+// In a dry run the room looks through an event script, to learn where it leads. Each command does there what
+// its row in the command tables says: one that does nothing is made with a form that ends in UnlessDryRun,
+// which reads its arguments and does nothing else; one that acts, a condition among them, with another form.
+// Most commands that draw, wait, play or change the game state do nothing, but not all: adding an item or
+// choosing who solves the puzzles, say, acts, and data may rely on that.
 //
 // No form acts when an argument is cut short. A lambda's answer becomes the run's flag.
 #pragma once
