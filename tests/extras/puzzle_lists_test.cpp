@@ -11,6 +11,7 @@
 #include "src/text/text_layout_cache.h"
 #include "tests/harness/test_font.h"
 #include "tests/solutions/puzzle_play.h"
+#include "tools/formats/sheet_file.h"
 
 namespace {
 
@@ -296,10 +297,48 @@ std::string DrawList() {
     return out.str();
 }
 
+// The buttons of the lists, each a still cell of its own, but for a favourite's star, which twinkles: two
+// frames of one tick each.
+SheetFile ListButtonsWithATwinklingStar() {
+    SheetFile sheet;
+    sheet.cells.push_back({});
+    const auto cell = [&](uint16_t w, uint16_t h) {  // told apart by their u
+        sheet.cells.push_back({static_cast<uint16_t>(sheet.cells.size() * 8), 0, w, h});
+        return static_cast<int32_t>(sheet.cells.size() - 1);
+    };
+    for (const std::string_view name : {"up", "down", "pazzle", "close"}) {
+        for (const std::string_view state : {"_off", "_on"}) {
+            sheet.animations.push_back({std::string(name) + std::string(state),
+                                        {{.cell = cell(72, 52), .duration = SheetFile::kHold}}});
+        }
+    }
+    sheet.animations.push_back({"fav_off", {{.cell = cell(30, 30), .duration = SheetFile::kHold}}});
+    sheet.animations.push_back(
+        {"fav_on",
+         {{.cell = cell(32, 32), .duration = 0, .next = 1}, {.cell = cell(32, 32), .duration = 0}}});
+    return sheet;
+}
+
 // The index and the weekly list keep what their rows lay out and queue; with that kept or not, each frame
 // must come out the same.
 struct ListCaches : Index {
+    // Full-width quotes, which stand differently in Japanese.
+    const std::vector<uint8_t> kFont =
+        TestFont({{u'?', 12}, {u'a', 14}, {u'P', 18}, {u'\u201C', 30}, {u'\u201D', 30}});
+    // The same characters, of other widths.
+    const std::vector<uint8_t> kOtherFont =
+        TestFont({{u'?', 16}, {u'a', 11}, {u'P', 21}, {u'\u201C', 26}, {u'\u201D', 28}});
+
     ListCaches() {
+        // Of few characters, so that their bytes reach the limit before their characters do: a title at the
+        // longest that is kept, and one that begins alike and goes a byte further.
+        constexpr size_t kLongestKept = 127;  // bytes
+        constexpr std::string_view kQuoted = "“”a";
+        std::string atTheLongestKept;
+        while (atTheLongestKept.size() + kQuoted.size() <= kLongestKept) atTheLongestKept += kQuoted;
+        atTheLongestKept.resize(kLongestKept, 'P');
+        const std::string pastTheLongestKept = atTheLongestKept + "a";
+
         std::string titles;
         for (int puzzle = 1; puzzle < 255; ++puzzle)
             titles += Format("SetPuzzleTitle %i \"Puzzle %i\"\n", puzzle, puzzle).view();
@@ -315,22 +354,28 @@ struct ListCaches : Index {
              "still than that, by far"},
             {129,
              "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},
+            {130, atTheLongestKept},
+            {131, pastTheLongestKept},
         };
         for (const auto& [number, title] : odd) {
             titles +=
-                Format("SetPuzzleTitle %i \"%s\"\n", PuzzleOrder(number), std::string(title).c_str()).view();
+                "SetPuzzleTitle " + std::to_string(PuzzleOrder(number)) + " \"" + std::string(title) + "\"\n";
         }
         titles += "SetPuzzleTitle 163 \"\xE2\x80\x9CWeekly\xE2\x80\x9D\"\n";  // on the weekly list
         game.WriteScript("/script/puzzletitle/qtitle.gds", titles);
-        // Full-width quotes, which stand differently in Japanese.
-        game.WriteFile("/font/font.dat",
-                       TestFont({{u'?', 12}, {u'a', 14}, {u'P', 18}, {u'\u201C', 30}, {u'\u201D', 30}}));
-        G2D_LoadFont();
+        game.WriteFile("/ani/jiten_btn.spr", EncodeSheet(ListButtonsWithATwinklingStar()));
+        UseFont(kFont);
         for (const int number : {130, 131, 140}) systemData->Puzzle(PuzzleOrder(number)).SetFound();
         systemData->SetQFav(PuzzleOrder(123), true);
     }
 
-    // Scrolls, flicks, taps rows and stars, switches tabs and languages, and answers every frame's list.
+    void UseFont(const std::vector<uint8_t>& file) {
+        game.WriteFile("/font/font.dat", file);
+        G2D_LoadFont();
+    }
+
+    // Scrolls, flicks, taps rows and stars, switches tabs, languages and fonts, and answers every frame's
+    // list.
     std::vector<std::string> Play(bool keep) {
         TextLayoutCache::Enable(keep);
         EnableSpriteReplay(keep);
@@ -369,6 +414,8 @@ struct ListCaches : Index {
         touch({400, 410});  // a row below the band
         touch(kFavouritesTab);
         touch(kAllTab);
+        UseFont(kOtherFont);  // in the same language
+        record(5);
         OS_SetLanguage(kJapanese);
         G2D_LoadFont();
         game.HoldKeys(KEY_UP);
@@ -391,6 +438,7 @@ struct ListCaches : Index {
         Leave();
 
         systemData->qFav = favourites;
+        UseFont(kFont);
         TextLayoutCache::Enable(true);
         EnableSpriteReplay(true);
         return frames;

@@ -23,6 +23,19 @@ TEST_P(IdlePuzzle, AllocatesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(All, IdlePuzzle, testing::ValuesIn(SampleIds()), testing::PrintToStringParamName());
 
+TEST(IdleList, AllocatesNothing) {
+    Harness game;
+    const std::pair<std::string_view, void (*)(Harness&)> lists[] = {
+        {"index", EnterIndex},
+        {"weekly list", EnterWeeklyList},
+    };
+    for (const auto& [name, enter] : lists) {
+        enter(game);
+        EXPECT_EQ(CountIdleAllocations(game), 0) << name;
+        LeaveIndex(game);
+    }
+}
+
 TEST(LongGame, HoldsNoMoreThanAShortOne) {
     Harness game;
     const Footprint early = PlayRounds(game, 11);

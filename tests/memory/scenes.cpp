@@ -63,17 +63,25 @@ void FinishSpeech(Harness& game) {
     game.Finish();
 }
 
-void EnterIndex(Harness& game) {
+namespace {
+
+void EnterList(Harness& game, Mode mode, int rowsToScroll) {
     for (const int id : SampleIds()) systemData->Puzzle(id).SetCompleted();
     video.SetViewSize();
-    systemData->GameMode = Mode::Jiten;
+    systemData->GameMode = mode;
     game.Start(MainLoop);
     game.WaitForFadeIn();
-    for (int row = 0; row < kRowsToScroll; ++row) {
+    for (int row = 0; row < rowsToScroll; ++row) {
         game.Key(KEY_DOWN);
         game.Frames(kFramesPerRow);
     }
 }
+
+}  // namespace
+
+void EnterIndex(Harness& game) { EnterList(game, Mode::Jiten, kRowsToScroll); }
+
+void EnterWeeklyList(Harness& game) { EnterList(game, Mode::WifiJiten, 1); }
 
 void LeaveIndex(Harness& game) {
     game.Key(KEY_B);

@@ -20,3 +20,5 @@ void FinishSpeech(Harness& game);
 // The puzzle index with the sample's puzzles solved, scrolled until titles fill its window.
 void EnterIndex(Harness& game);
 void LeaveIndex(Harness& game);
+// The weekly list with its puzzles solved, scrolled down a row. LeaveIndex leaves it too.
+void EnterWeeklyList(Harness& game);
