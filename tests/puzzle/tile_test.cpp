@@ -114,6 +114,25 @@ TEST_F(TilePuzzle, TheLayoutOutlivesAWrongAnswerButNotTheRetryButton) {
     EXPECT_EQ(Floats(), tray);
 }
 
+// Back opens the later question while the last float is held over its ring, and the question takes the pen's
+// release. The float drops when the board has the pen again, in a frame without a release.
+TEST_F(TilePuzzle, AFloatDroppedAfterTheLaterQuestionFreesTheJudgeButton) {
+    StartPuzzle(game, 80);
+    HangFloats(game, {2, 5, 0, 3, 4});
+    game.Press({624, 410});
+    game.Move({464, 185});
+    game.Key(KEY_B);
+    ASSERT_TRUE(game.Shows("Six Floats")) << "the later question is open";
+    game.Release();
+    game.Key(KEY_B);
+    game.Frames(3);
+    ASSERT_FALSE(game.Shows("Six Floats"));
+    TapCommand(game, Command::Judge);
+    game.Frames(60);
+    ASSERT_FALSE(game.Running()) << "the judge button takes the tap";
+    EXPECT_TRUE(systemData->questionCorrect);
+}
+
 TEST_F(TilePuzzle, TurnsAreNotKeptAndRetryCanBeDisabled) {
     constexpr std::string_view kScript = R"(CreateQuestion Tile
         AddPoint 344 66

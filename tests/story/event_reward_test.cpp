@@ -9,6 +9,22 @@ namespace {
 constexpr Point2D kLeftButton = {260, 360};
 constexpr Point2D kRightButton = {500, 360};
 
+// The cells of a sheet that the game's main screen shows in this area, from the back to the front.
+std::vector<Rect> Looks(std::string_view texture, Rect area) {
+    const ScopedLayer layer(LAYER_GAME);
+    std::vector<Rect> cells;
+    for (int priority = kPriorityCount - 1; priority >= 0; --priority) {
+        for (const PRIMITIVE& primitive : G2_GetDrawList(kMainScreen, priority)) {
+            const auto* sprite = std::get_if<SpritePrimitive>(&primitive);
+            if (!sprite || GX_GetTexturePath(sprite->texture) != texture) continue;
+            const RectF& at = sprite->area;
+            if (at.x == area.x && at.y == area.y && at.w == area.w && at.h == area.h)
+                cells.push_back(sprite->source);
+        }
+    }
+    return cells;
+}
+
 struct EventReward : EventTest {
     EventReward() {
         for (const char* picture : {"dogi_1", "jicon", "f_21"}) WriteSheet(picture);
@@ -131,9 +147,11 @@ TEST_F(EventReward, TheKeeperTakesNoMoreThanHerListHolds) {
     EXPECT_FALSE(systemData->IsMissedPuzzle(136));
 }
 
-// The window is one picture for every reward, so the questions draw their buttons' resting look.
-TEST_F(EventReward, TheQuestionsShowTheirButtonsAtRest) {
-    const std::vector<Rect> places = {{164, 330, 200, 60}, {404, 330, 200, 60}};
+// The window is one picture for every reward, so the questions draw their buttons' resting look, once. A held
+// button shows its pressed look over that.
+TEST_F(EventReward, TheQuestionsShowTheirButtonsAtRestAndHeld) {
+    constexpr Rect kLeft = {164, 330, 200, 60};
+    constexpr Rect kRight = {404, 330, 200, 60};
     const struct {
         std::string_view script, text, left, right;
     } questions[] = {
@@ -145,11 +163,16 @@ TEST_F(EventReward, TheQuestionsShowTheirButtonsAtRest) {
         PlayInScene(std::string(question.script));
         game.WaitForText(question.text);
         game.Frames(1);
-        std::vector<Rect> shown = game.Sprites(question.left);
-        if (question.right != question.left)
-            std::ranges::copy(game.Sprites(question.right), back_inserter(shown));
-        EXPECT_THAT(shown, testing::UnorderedElementsAreArray(places));
-        game.Tap(kLeftButton);
+        const std::vector<Rect> leftAtRest = Looks(question.left, kLeft);
+        const std::vector<Rect> rightAtRest = Looks(question.right, kRight);
+        ASSERT_THAT(leftAtRest, testing::SizeIs(1));
+        EXPECT_THAT(rightAtRest, testing::SizeIs(1));
+
+        game.Press(kLeftButton);
+        EXPECT_THAT(Looks(question.left, kLeft),
+                    testing::ElementsAre(leftAtRest[0], testing::Ne(leftAtRest[0])));
+        EXPECT_EQ(Looks(question.right, kRight), rightAtRest);
+        game.Release();
         if (question.left == "/ani/dovric_button.png") Dismiss("Dovric’s room");
         game.Finish();
     }

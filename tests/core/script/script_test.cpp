@@ -1,6 +1,8 @@
 #include "src/script/script.h"
 
+#include <algorithm>
 #include <random>
+#include <ranges>
 
 #include "src/script/script_run.h"
 #include "src/state/system_data.h"
@@ -174,11 +176,26 @@ TEST_F(ScriptTest, NestingHasALimit) {
     EXPECT_EQ(Run(nested), "1");
 }
 
+// Where a stream has an END of its own, it carries this behind it. The random streams hold texts of x only.
+constexpr std::string_view kBehindTheEnd = "behind the end";
+
+struct Witness : MasterObject {
+    void SetDrawInputBG(Text name) override { ranBehindTheEnd |= name == kBehindTheEnd; }
+
+    bool ranBehindTheEnd = false;
+};
+
 // A dry run, so that nothing waits; without backward jumps or loops, so that every stream ends.
 TEST_F(ScriptTest, RandomStreamsAreRunToAnEnd) {
     std::mt19937 random(1);
     const int loop = FindScriptCommand("Loop")->opcode;
     const int whileLoop = FindScriptCommand("WHILE")->opcode;
+    // So many END tokens that whatever command the random tokens end in, one of them is read as a token of
+    // its own and not as an argument.
+    const size_t ends =
+        1 + std::ranges::max(kScriptCommands | std::views::transform([](const ScriptCommand& command) {
+                                 return command.Arguments().size();
+                             }));
     isQuestionCheck = true;
     int stoppedAtAnEnd = 0;
     for (int round = 0; round < 2000; ++round) {
@@ -195,13 +212,21 @@ TEST_F(ScriptTest, RandomStreamsAreRunToAnEnd) {
                 default: stream.Opcode(opcode == loop || opcode == whileLoop ? 0 : opcode);
             }
         }
-        stream.bytes.resize(stream.bytes.size() - random() % 4);
-        MasterObject nobody;
-        ScriptRun run(stream.bytes, nobody);
+        // Cut within its last token, or ended by END and a command that must not run.
+        const auto cut = static_cast<size_t>(random() % 4);
+        if (cut > 0) {
+            stream.bytes.resize(stream.bytes.size() - cut);
+        } else {
+            for (size_t end = 0; end < ends; ++end) stream.Bare(Token::End);
+            stream.Command("SetDrawInputBG").String(kBehindTheEnd);
+        }
+        Witness witness;
+        ScriptRun run(stream.bytes, witness);
         run.jumpOffset = -1;
         run.Run();
         const bool atAnEnd = run.lastTokenType == Token::End;
         ASSERT_TRUE(run.Ended() || run.LastWasCommand(kOpcodeExitScript) || atAnEnd) << round;
+        ASSERT_FALSE(witness.ranBehindTheEnd) << round;
         stoppedAtAnEnd += atAnEnd;
     }
     EXPECT_GT(stoppedAtAnEnd, 0);
