@@ -111,7 +111,7 @@ std::string_view Usage() {
   --store FILE    the pack that the store delivers; default: the sample's
   --files DIR     the writable files directory; default: diptych under $XDG_DATA_HOME
   --cloud DIR     the account service's folder; default: cloud under --files
-  --size WxH      window size in pixels
+  --size WxH      the window's size in pixels at the start, which the picture keeps
   --seed N        seeds the random numbers again after the first frame
   --headless      no display, no sound card, no pacing
   --replay FILE   input from a file; exits at its end
@@ -119,7 +119,7 @@ std::string_view Usage() {
 The mouse is the pen. Enter is A, Esc is Back, the arrows are the pad and Tab switches fast mode.
 Drop a tag file on the window while the game waits for a tag.
 
-A replay has one command a line, in window pixels; "#" starts a comment:
+A replay has one command a line, in the picture's pixels; "#" starts a comment:
   wait N | down X Y | move X Y | up | tap X Y | key a|back|up|down|fast
   text WORDS | tag FILE | shot FILE.png | resume
 )";

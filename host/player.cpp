@@ -30,7 +30,7 @@ void Player::Play() {
     controls_.emplace(activity_.Editor());
     while (!Leaving()) {
         const int frames = AwaitFrames(Activity::kMaxFramesPerRender);
-        Render(frames, controls_->Take(), !headless_);
+        Render(frames, TakeControls(), !headless_);
     }
 }
 
@@ -90,8 +90,15 @@ int Player::AwaitFrames(int limit) {
     return closed_ ? 0 : pacer_.Take(FramePacer::Clock::now(), limit);
 }
 
+HostInput Player::TakeControls() {
+    HostInput input = controls_->Take();
+    for (PointF& finger : input.fingers) finger = window_.ToPicture(finger);
+    return input;
+}
+
 void Player::Render(int frames, const HostInput& input, bool seen) {
     if (closed_) return;
+    window_.BeginPicture();
     window_.SkipDrawing(!seen);
     activity_.Render(frames, input);
     pictureReady_ = seen;
@@ -119,7 +126,6 @@ void Player::Handle(const SDL_Event& event) {
 
 void Player::Handle(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: activity_.SetViewSize(window_.Size()); break;
         case SDL_WINDOWEVENT_MINIMIZED: SetSuspended(true); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: SetSuspended(false); break;

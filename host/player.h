@@ -31,6 +31,8 @@ private:
 
     // Shows what was drawn, handles events, and waits until 1 to `limit` game frames are due.
     int AwaitFrames(int limit);
+    // The user's input, with the pen where the user sees it in the picture.
+    HostInput TakeControls();
     void Render(int frames, const HostInput& input, bool seen);
 
     void Handle(const SDL_Event& event);

@@ -59,19 +59,26 @@ void StartVideo(bool headless) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailForLackOfDisplay();
 }
 
+// Starts the video first, which measuring the display needs.
+Point2D StartingSize(std::optional<Point2D> size, bool headless) {
+    StartVideo(headless);
+    if (size) return *size;
+    return headless ? kNaturalSize : SizeThatFitsDisplay();
+}
+
 }  // namespace
 
 Window::Window(std::optional<Point2D> size, bool headless)
-    : window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
-    StartVideo(headless);
+    : window_(nullptr, SDL_DestroyWindow),
+      context_(nullptr, SDL_GL_DeleteContext),
+      picture_(StartingSize(size, headless)) {
     RequestContextAttributes();
 
     // The driver stays for the rest of the process: unloading it would leak what its globals hold.
     if (SDL_GL_LoadLibrary(nullptr) != 0) Fail("cannot load OpenGL ES");
 
-    if (!size) size = headless ? kNaturalSize : SizeThatFitsDisplay();
-    window_.reset(SDL_CreateWindow("Diptych", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size->x,
-                                   size->y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
+    window_.reset(SDL_CreateWindow("Diptych", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Size().x,
+                                   Size().y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
     if (!window_) Fail("cannot open a window");
     CreateContext();
 }
@@ -89,13 +96,25 @@ void Window::CreateContext() {
 
 void Window::LoseContext() {
     context_.reset();
+    picture_.ForgetContext();
     CreateContext();
 }
 
-Point2D Window::Size() const {
+Point2D Window::DrawableSize() const {
     Point2D size;
     SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);
     return size;
+}
+
+PointF Window::ToPicture(PointF point) const { return picture_.FromWindow(point, DrawableSize()); }
+
+void Window::BeginPicture() {
+    scaled_ = DrawableSize() != Size();
+    if (scaled_) {
+        picture_.Target();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
 }
 
 png::Picture Window::Capture() const {
@@ -116,7 +135,10 @@ png::Picture Window::Capture() const {
     return picture;
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window_.get()); }
+void Window::Present() {
+    if (scaled_) picture_.Show(DrawableSize());
+    SDL_GL_SwapWindow(window_.get());
+}
 
 void Window::SkipDrawing(bool skip) {
     if (canSkipDrawing_) (skip ? glEnable : glDisable)(GL_RASTERIZER_DISCARD);
