@@ -7,88 +7,21 @@
 #include <cmath>
 #include <string>
 
+#include "host/gl/scoped_quad_state.h"
 #include "host/player_error.h"
 
 namespace {
 
-// The last attribute that every GL has, and one that the library's programs leave alone.
-constexpr GLuint kCorner = 7;
-constexpr std::array<GLfloat, 8> kCorners = {0, 0, 0, 1, 1, 0, 1, 1};
-
-// A framebuffer's first row is its lowest, in the texture as on the screen.
-constexpr const char* kVertexShader = R"(
-    attribute vec2 corner;
-    varying vec2 uv;
-    void main() {
-        uv = corner;
-        gl_Position = vec4(2.0 * corner - 1.0, 0.0, 1.0);
-    })";
-
-constexpr const char* kFragmentShader = R"(
-    precision highp float;
-    uniform sampler2D picture;
-    varying vec2 uv;
-    void main() { gl_FragColor = texture2D(picture, uv); })";
-
-void AttachShader(GLuint program, GLenum type, const char* source) {
-    const GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
-}
-
-GLuint BuildProgram() {
-    const GLuint program = glCreateProgram();
-    AttachShader(program, GL_VERTEX_SHADER, kVertexShader);
-    AttachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
-    glBindAttribLocation(program, kCorner, "corner");
-    glLinkProgram(program);
-    return program;
-}
-
-GLint Get(GLenum name) {
-    GLint value = 0;
-    glGetIntegerv(name, &value);
-    return value;
-}
-
-class ScopedSwitch {
+// Puts back the clear colour that showing the picture changes.
+class ScopedClearColor {
 public:
-    ScopedSwitch(GLenum name, bool on) : name_(name), before_(glIsEnabled(name)) { Set(on); }
-    ~ScopedSwitch() { Set(before_); }
+    ScopedClearColor() { glGetFloatv(GL_COLOR_CLEAR_VALUE, before_.data()); }
+    ~ScopedClearColor() { glClearColor(before_[0], before_[1], before_[2], before_[3]); }
+    ScopedClearColor(const ScopedClearColor&) = delete;
+    ScopedClearColor& operator=(const ScopedClearColor&) = delete;
 
 private:
-    void Set(bool on) const { (on ? glEnable : glDisable)(name_); }
-
-    GLenum name_ = 0;
-    bool before_ = false;
-};
-
-// Sets GL up for copying the picture, and puts back all that showing it changes but the framebuffer.
-class ScopedShowState {
-public:
-    ScopedShowState() {
-        glGetIntegerv(GL_VIEWPORT, viewport_.data());
-        glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor_.data());
-        glBindBuffer(GL_ARRAY_BUFFER, 0);
-    }
-    ~ScopedShowState() {
-        glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
-        glClearColor(clearColor_[0], clearColor_[1], clearColor_[2], clearColor_[3]);
-        glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-        glBindTexture(GL_TEXTURE_2D, texture_);
-        glUseProgram(program_);
-    }
-
-private:
-    std::array<ScopedSwitch, 4> switches_ = {
-        {{GL_BLEND, false}, {GL_CULL_FACE, false}, {GL_DEPTH_TEST, false}, {GL_SCISSOR_TEST, false}}};
-    std::array<GLint, 4> viewport_ = {};
-    std::array<GLfloat, 4> clearColor_ = {};
-    GLint buffer_ = Get(GL_ARRAY_BUFFER_BINDING);
-    GLint texture_ = Get(GL_TEXTURE_BINDING_2D);
-    GLint program_ = Get(GL_CURRENT_PROGRAM);
+    std::array<GLfloat, 4> before_ = {};
 };
 
 }  // namespace
@@ -120,7 +53,8 @@ void ScaledPicture::Target() {
 }
 
 void ScaledPicture::Create() {
-    const GLint texture = Get(GL_TEXTURE_BINDING_2D);
+    GLint texture = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
     glGenTextures(1, &color_);
     glBindTexture(GL_TEXTURE_2D, color_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -145,9 +79,8 @@ void ScaledPicture::Create() {
 }
 
 void ScaledPicture::Show(Point2D window) {
-    if (program_ == 0) program_ = BuildProgram();
-
-    const ScopedShowState state;
+    const ScopedQuadState state(false);
+    const ScopedClearColor clearColor;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, window.x, window.y);
     glClearColor(0, 0, 0, 1);
@@ -155,10 +88,6 @@ void ScaledPicture::Show(Point2D window) {
 
     const Rect shown = ShownIn(window);
     glViewport(shown.x, window.y - shown.y - shown.h, shown.w, shown.h);
-    glUseProgram(program_);
     glBindTexture(GL_TEXTURE_2D, color_);
-    glVertexAttribPointer(kCorner, 2, GL_FLOAT, GL_FALSE, 0, kCorners.data());
-    glEnableVertexAttribArray(kCorner);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, kCorners.size() / 2);
-    glDisableVertexAttribArray(kCorner);
+    quad_.Draw();
 }

@@ -2,6 +2,7 @@
 // size, centred between black bars.
 #pragma once
 
+#include "host/gl/quad_program.h"
 #include "platform/geometry.h"
 
 class ScaledPicture {
@@ -32,5 +33,5 @@ private:
     unsigned framebuffer_ = 0;  // these live as long as their context
     unsigned color_ = 0;
     unsigned depth_ = 0;
-    unsigned program_ = 0;
+    QuadProgram quad_{QuadProgram::FirstRow::Bottom};
 };

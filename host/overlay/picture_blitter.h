@@ -1,6 +1,7 @@
 // Blends a picture over the window, pixel for pixel, without disturbing the GL state of the library.
 #pragma once
 
+#include "host/gl/quad_program.h"
 #include "host/png.h"
 
 class PictureBlitter {
@@ -8,8 +9,8 @@ public:
     // The position is that of the picture's lower left corner, from the window's.
     void Draw(const png::Picture& picture, int left, int bottom);
 
-    void ForgetContext() { program_ = 0; }
+    void ForgetContext() { quad_.ForgetContext(); }
 
 private:
-    unsigned program_ = 0;  // lives as long as its context
+    QuadProgram quad_{QuadProgram::FirstRow::Top};
 };
