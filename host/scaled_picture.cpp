@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "host/gl/new_texture.h"
 #include "host/gl/scoped_quad_state.h"
 #include "host/player_error.h"
 
@@ -53,21 +54,8 @@ void ScaledPicture::Target() {
 }
 
 void ScaledPicture::Create() {
-    GLint texture = 0;
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
-    glGenTextures(1, &color_);
-    glBindTexture(GL_TEXTURE_2D, color_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glBindTexture(GL_TEXTURE_2D, texture);
-
-    glGenRenderbuffers(1, &depth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, size_.x, size_.y);
-
+    CreateColor();
+    CreateDepth();
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
@@ -76,6 +64,21 @@ void ScaledPicture::Create() {
         throw PlayerError("cannot draw a picture of " + std::to_string(size_.x) + 'x' +
                           std::to_string(size_.y) + " off the screen");
     }
+}
+
+// Smoothed where the picture is shown larger or smaller than it is.
+void ScaledPicture::CreateColor() {
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    color_ = NewTexture(GL_LINEAR, size_.x, size_.y, nullptr);
+    glBindTexture(GL_TEXTURE_2D, bound);
+}
+
+// For the loupe.
+void ScaledPicture::CreateDepth() {
+    glGenRenderbuffers(1, &depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, size_.x, size_.y);
 }
 
 void ScaledPicture::Show(Point2D window) {

@@ -28,6 +28,8 @@ public:
 
 private:
     void Create();
+    void CreateColor();
+    void CreateDepth();
 
     Point2D size_;
     unsigned framebuffer_ = 0;  // these live as long as their context

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "host/gl/new_texture.h"
 #include "host/gl/scoped_quad_state.h"
 
 namespace {
@@ -25,19 +26,6 @@ private:
     std::array<GLint, 4> before_ = {};
 };
 
-GLuint Upload(const png::Picture& picture) {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 picture.rgba.data());
-    return texture;
-}
-
 }  // namespace
 
 void PictureBlitter::Draw(const png::Picture& picture, int left, int bottom) {
@@ -45,7 +33,7 @@ void PictureBlitter::Draw(const png::Picture& picture, int left, int bottom) {
 
     const ScopedQuadState state(true);
     const ScopedBlend blend;
-    const GLuint texture = Upload(picture);
+    const GLuint texture = NewTexture(GL_NEAREST, picture.width, picture.height, picture.rgba.data());
     glViewport(left, bottom, picture.width, picture.height);
     quad_.Draw();
     glDeleteTextures(1, &texture);

@@ -300,22 +300,28 @@ std::string DrawList() {
 // The buttons of the lists, each a still cell of its own, but for a favourite's star, which twinkles: two
 // frames of one tick each.
 SheetFile ListButtonsWithATwinklingStar() {
+    constexpr Point2D kButton = {72, 52};
+    constexpr Point2D kStar = {30, 30};
+    constexpr Point2D kLitStar = {32, 32};
+    constexpr uint16_t kCellSpacing = 8;  // in u, so that each cell is told apart by it
+
     SheetFile sheet;
     sheet.cells.push_back({});
-    const auto cell = [&](uint16_t w, uint16_t h) {  // told apart by their u
-        sheet.cells.push_back({static_cast<uint16_t>(sheet.cells.size() * 8), 0, w, h});
+    const auto cell = [&](Point2D size) {
+        sheet.cells.push_back({static_cast<uint16_t>(sheet.cells.size() * kCellSpacing), 0,
+                               static_cast<uint16_t>(size.x), static_cast<uint16_t>(size.y)});
         return static_cast<int32_t>(sheet.cells.size() - 1);
     };
     for (const std::string_view name : {"up", "down", "pazzle", "close"}) {
         for (const std::string_view state : {"_off", "_on"}) {
             sheet.animations.push_back({std::string(name) + std::string(state),
-                                        {{.cell = cell(72, 52), .duration = SheetFile::kHold}}});
+                                        {{.cell = cell(kButton), .duration = SheetFile::kHold}}});
         }
     }
-    sheet.animations.push_back({"fav_off", {{.cell = cell(30, 30), .duration = SheetFile::kHold}}});
+    sheet.animations.push_back({"fav_off", {{.cell = cell(kStar), .duration = SheetFile::kHold}}});
     sheet.animations.push_back(
         {"fav_on",
-         {{.cell = cell(32, 32), .duration = 0, .next = 1}, {.cell = cell(32, 32), .duration = 0}}});
+         {{.cell = cell(kLitStar), .duration = 0, .next = 1}, {.cell = cell(kLitStar), .duration = 0}}});
     return sheet;
 }
 

@@ -79,6 +79,11 @@ TEST(TileBoard, ATileWithoutATraySlotStillPlays) {
     EXPECT_EQ(board.Tiles()[1].slot, 5);
 }
 
+// Of the six floats of puzzle 80.
+constexpr Point2D kLastFloat = {624, 410};  // in the tray
+constexpr Point2D kSecondRing = {464, 185};
+constexpr Point2D kLastRing = {304, 185};
+
 struct TilePuzzle : testing::Test {
     std::vector<Rect> Floats() {
         game.Frames(1);
@@ -97,7 +102,7 @@ TEST_F(TilePuzzle, TheLayoutOutlivesAWrongAnswerButNotTheRetryButton) {
     ASSERT_TRUE(game.Running()) << "a ring is still empty";
 
     game.TakeSounds();
-    game.Drag({624, 410}, {304, 185});
+    game.Drag(kLastFloat, kLastRing);
     EXPECT_THAT(game.TakeSounds(), ElementsAre("SE_175", "SE_176"));
     const std::vector<Rect> hung = Floats();
     EXPECT_FALSE(Judge(game));
@@ -119,8 +124,8 @@ TEST_F(TilePuzzle, TheLayoutOutlivesAWrongAnswerButNotTheRetryButton) {
 TEST_F(TilePuzzle, AFloatDroppedAfterTheLaterQuestionFreesTheJudgeButton) {
     StartPuzzle(game, 80);
     HangFloats(game, {2, 5, 0, 3, 4});
-    game.Press({624, 410});
-    game.Move({464, 185});
+    game.Press(kLastFloat);
+    game.Move(kSecondRing);
     game.Key(KEY_B);
     ASSERT_TRUE(game.Shows("Six Floats")) << "the later question is open";
     game.Release();
