@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "platform/bridges/storage.h"
 #include "platform/byte_reader.h"
@@ -24,6 +25,10 @@ void LogMissing(std::string_view path) { OS_Printf(" Can't find the file : %s ",
 }  // namespace
 
 constinit const std::span<uint8_t> FileBuffer = fileBufferBytes;
+
+// One call, not a loop over the span: a build without optimisation would clear it a byte at a time.
+void ClearFileBuffer() { std::memset(FileBuffer.data(), 0, FileBuffer.size()); }
+
 FixedText<kTextSize> TmpStr;
 FixedText<kTextSize> eStr;
 
@@ -77,7 +82,7 @@ std::optional<std::span<uint8_t>> SystemObject::LoadFileToMem(std::string_view p
 
 bool SystemObject::LoadText(std::string_view path, std::span<char> text) const {
     const Path name(path);  // the path may lie in `text` or in FileBuffer
-    std::ranges::fill(FileBuffer, 0);
+    ClearFileBuffer();
     std::ranges::fill(text, '\0');
 
     const auto loaded = LoadFileToMem(name, FileBuffer);

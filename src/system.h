@@ -16,6 +16,7 @@ inline constexpr size_t kTextSize = 2048;
 
 // Scratch space that anyone may overwrite: nothing in it survives a call into another part of the game.
 extern const std::span<uint8_t> FileBuffer;
+void ClearFileBuffer();
 extern FixedText<kTextSize> TmpStr;
 extern FixedText<kTextSize> eStr;
 

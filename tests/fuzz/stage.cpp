@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <ctime>
 #include <exception>
 #include <fstream>
 #include <optional>
@@ -29,6 +30,9 @@ namespace {
 
 constexpr Point2D kWindow = {640, 1136};
 constexpr int kMostJumps = 2000;
+// Far more than any frame of the sample needs, even under the sanitizers; a script that keeps the game this
+// busy without ending has shown what it can.
+constexpr double kMostSeconds = 4;
 
 constexpr Library kLibrary = {.onLoad = JNI_OnLoad,
                               .setViewSize = Java_com_Korvex_VN4S_MainActivity_setViewSize};
@@ -64,10 +68,19 @@ Stage& TheStage() {
     return stage;
 }
 
+// Processor time, which a busy machine does not shorten.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 struct Game {
     Monkey monkey;
     int framesLeft = 0;
     int jumpsLeft = kMostJumps;
+    double endsAt = ThreadSeconds() + kMostSeconds;
+    bool timeIsUp = false;
 };
 std::optional<Game> game;
 uint64_t ticks = 0;
@@ -76,13 +89,14 @@ struct TimeIsUp {};
 std::jmp_buf wayOut;
 
 void Spend(int& budget) {
-    if (--budget < 0 && std::uncaught_exceptions() == 0) throw TimeIsUp();
+    if (--budget < 0 || ThreadSeconds() > game->endsAt) game->timeIsUp = true;
+    if (game->timeIsUp && std::uncaught_exceptions() == 0) throw TimeIsUp();
 }
 
 // Some destructors end frames, and no exception gets out of those. Their screen is abandoned instead.
 void PlayUntilTimeIsUp(const std::function<void()>& play) {
     std::set_terminate([] {
-        Require(game && game->framesLeft < 0, "the engine throws nothing");
+        Require(game && game->timeIsUp, "the engine throws nothing");
         std::longjmp(wayOut, 1);
     });
     if (setjmp(wayOut) != 0) return;

@@ -18,8 +18,8 @@ using Bytes = std::vector<uint8_t>;
 std::vector<Bytes> Seeds();
 void Fuzz(Input bytes);
 
-// Runs `play` until it returns, has ended this many frames, or loops without end in a script. Afterwards the
-// game's state is as before and the screens are empty.
+// Runs `play` until it returns, has ended this many frames, loops without end in a script, or has kept the
+// processor busy for some seconds. Afterwards the game's state is as before and the screens are empty.
 void Play(uint32_t monkeySeed, int frames, const std::function<void()>& play);
 
 // For what is wrong without being a crash.

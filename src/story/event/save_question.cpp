@@ -1,7 +1,5 @@
 #include "src/story/event/save_question.h"
 
-#include <algorithm>
-
 #include "src/core.h"
 #include "src/state/story_ids.h"
 #include "src/widgets/band.h"
@@ -20,7 +18,7 @@ bool WantsToSave(RewardWindow& window, int offsetY) {
     for (oButtonObject* button : {&okButton, &cancelButton}) button->SetAlwaysDraw(false);
 
     window.Open(offsetY);
-    std::ranges::fill(FileBuffer, 0);
+    ClearFileBuffer();
     if (systemData->currentEvent == kEventEpilogue) {
         window.Write(ReadText("/stext/sys_102.txt"), kEpilogueQuestionRow);
     } else {
